@@ -1,0 +1,102 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace orvessa::app {
+namespace {
+
+int ParseNonNegative(const std::string& text, const std::string& option) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+    throw UsageError(option + " needs a non-negative whole number, not '" + text + "'");
+  }
+  return value;
+}
+
+Screenshot ParseScreenshot(const std::string& text) {
+  const auto equals = text.find('=');
+  if (equals == std::string::npos || equals + 1 == text.size()) {
+    throw UsageError("--screenshot needs PAGE=FILE.png, not '" + text + "'");
+  }
+  const int page = ParseNonNegative(text.substr(0, equals), "--screenshot");
+  if (page < 1) throw UsageError("--screenshot pages count from 1");
+  return {page, text.substr(equals + 1)};
+}
+
+}  // namespace
+
+const char* const kUsageText =
+    "Usage:\n"
+    "  orvessa [OPTIONS] FILE.exe [ARGS...]   play a presentation; ARGS are its own arguments\n"
+    "  orvessa --dump FILE.exe                print the project as JSON (UTF-8)\n"
+    "  orvessa --extract DIR FILE.exe         write every embedded file, picture and background\n"
+    "                                         into DIR\n"
+    "  orvessa --empty [OPTIONS]              a blank presentation: a script console\n"
+    "\n"
+    "Options:\n"
+    "  --offscreen          run without a window system\n"
+    "  --exec TEXT          once page 1 is shown, run the script TEXT (may repeat; each runs in\n"
+    "                       order as its own script)\n"
+    "  --screenshot N=OUT.png  after loading and the --exec texts, save page N as a PNG\n"
+    "  --quit-after MS      orderly shutdown after MS milliseconds\n"
+    "  --print-vars         at exit, print every script variable, sorted\n"
+    "  --debug CHANNELS     diagnostics on stderr: loader,script,events,media,net\n"
+    "  --help               show this text\n"
+    "\n"
+    "Exit status: 0 normal end; 1 the presentation could not be loaded; 2 a script error in an\n"
+    "--exec text (or, offscreen, any script error that would have shown a message box).\n";
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine result;
+  std::size_t i = 0;
+  auto value_of = [&](const std::string& option) -> const std::string& {
+    if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
+    return args[++i];
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      result.help = true;
+    } else if (arg == "--dump") {
+      result.dump = true;
+    } else if (arg == "--extract") {
+      result.extract_dir = value_of(arg);
+    } else if (arg == "--offscreen") {
+      result.offscreen = true;
+    } else if (arg == "--empty") {
+      result.empty = true;
+    } else if (arg == "--print-vars") {
+      result.print_vars = true;
+    } else if (arg == "--exec") {
+      result.exec_texts.push_back(value_of(arg));
+    } else if (arg == "--screenshot") {
+      result.screenshots.push_back(ParseScreenshot(value_of(arg)));
+    } else if (arg == "--quit-after") {
+      result.quit_after_ms = ParseNonNegative(value_of(arg), arg);
+    } else if (arg == "--debug") {
+      result.debug_channels = value_of(arg);
+    } else if (arg == "--") {
+      ++i;
+      break;
+    } else if (arg.starts_with("--")) {
+      throw UsageError("unknown option " + arg);
+    } else {
+      break;
+    }
+  }
+  if (i < args.size()) {
+    result.file = args[i];
+    result.presentation_args.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+  }
+
+  if (result.help) return result;
+  if (result.empty && result.file) throw UsageError("--empty takes no presentation file");
+  if ((result.dump || result.extract_dir) && !result.file) {
+    throw UsageError(std::string(result.dump ? "--dump" : "--extract") + " needs a presentation file");
+  }
+  if (result.dump && result.extract_dir) throw UsageError("--dump and --extract exclude each other");
+  return result;
+}
+
+}  // namespace orvessa::app

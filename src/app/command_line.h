@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orvessa::app {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Screenshot {
+  int page = 0;
+  std::string file;
+};
+
+// The player's command line. Options come first; the first other argument is the
+// presentation file and everything after it belongs to the presentation.
+struct CommandLine {
+  bool help = false;
+  bool dump = false;
+  std::optional<std::string> extract_dir;
+  bool offscreen = false;
+  bool empty = false;
+  bool print_vars = false;
+  std::vector<std::string> exec_texts;
+  std::vector<Screenshot> screenshots;
+  std::optional<int> quit_after_ms;
+  std::string debug_channels;
+  std::optional<std::string> file;
+  std::vector<std::string> presentation_args;
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsageText;
+
+}  // namespace orvessa::app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "script/statements.h"
+
+namespace orvessa::script {
+
+// One line that is not a block statement: an assignment or a numbered command.
+void DoAction(Runtime& runtime, ScriptTarget target, std::string_view line, int thread_tag);
+
+}  // namespace orvessa::script

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvessa::services {
+class DosPaths;
+}
+
+namespace orvessa::script {
+
+struct HostPoint {
+  int x = 0;
+  int y = 0;
+};
+
+struct HostSize {
+  int width = 0;
+  int height = 0;
+};
+
+// Everything the script engine asks of the world outside it. The Qt player implements it;
+// tests and the command line use HeadlessHost. Objects are named without their "OBJ" prefix
+// and live on the page on show. A lookup that fails throws ScriptError with the platform's
+// message; the evaluators turn that into their own failure text.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Mouse, keyboard and screen.
+  virtual HostPoint MouseScreenPos() = 0;
+  virtual bool IsKeyDown(int virtual_key) = 0;
+  virtual int KeyState(int virtual_key) = 0;  // signed 16-bit: negative while down, bit 0 toggled
+  virtual HostSize ScreenSize() = 0;
+  virtual HostSize WorkAreaSize() = 0;
+  virtual std::string ClipboardText() = 0;
+
+  // Pages: numbered from 1; the page on show is CurrentPageNumber().
+  virtual int CurrentPageNumber() = 0;
+  virtual int PageCount() = 0;
+  virtual std::string PageName(int page) = 0;
+  virtual int FindPageByName(std::string_view name) = 0;  // -1 when none
+  virtual HostSize PageClientSize(int page) = 0;
+  virtual HostPoint PagePosition(int page) = 0;
+  virtual HostPoint MousePagePos(int page) = 0;
+
+  // Objects on the page on show.
+  virtual bool ObjectVisible(std::string_view name) = 0;
+  virtual int MediaVolume(std::string_view name) = 0;
+  virtual int MediaState(std::string_view name) = 0;  // PlayStateCode
+  virtual int ListItemCount(std::string_view name) = 0;
+  virtual int ListSelectedIndex(std::string_view name) = 0;  // from 0, -1 when none
+  virtual bool ListItemSelected(std::string_view name, int index_from_1) = 0;
+  virtual std::string ListItemText(std::string_view name, int index_from_1) = 0;
+  virtual std::vector<int> ListSelectedIndexes(std::string_view name) = 0;  // from 1, ascending
+  virtual std::string FlashVariable(std::string_view name, std::string_view variable) = 0;
+
+  // The shared registry object and settings file that commands open.
+  virtual bool RegKeyExists(std::string_view key_path) = 0;
+  virtual bool RegValueExists(std::string_view value_name) = 0;
+  virtual bool RegReadBool(std::string_view value_name) = 0;
+  virtual int RegReadInteger(std::string_view value_name) = 0;
+  virtual double RegReadFloat(std::string_view value_name) = 0;
+  virtual std::string RegReadText(std::string_view value_name) = 0;
+  virtual std::optional<double> IniReadFloat(std::string_view section, std::string_view key) = 0;
+  virtual std::optional<bool> IniReadBool(std::string_view section, std::string_view key) = 0;
+
+  // The process: argument 0 is the program's own path in Windows form.
+  virtual std::vector<std::string> CommandLine() = 0;
+  virtual bool Terminating() = 0;
+  virtual services::DosPaths& Paths() = 0;
+};
+
+}  // namespace orvessa::script

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <random>
+
+#include "script/host.h"
+#include "script/values.h"
+
+namespace orvessa::script {
+
+// The process-wide state that scripts share: the variable store, the stop flags and the
+// random generator, plus the host that answers for the outside world.
+struct Runtime {
+  explicit Runtime(Host& host);
+
+  Host& host;
+  TValues values;
+  std::atomic<bool> stop_request{false};
+  std::atomic<bool> stop_unwinding{false};
+
+  std::mutex random_mutex;
+  std::mt19937_64 random;  // seeded from the clock at start-up
+};
+
+}  // namespace orvessa::script

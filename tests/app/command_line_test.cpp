@@ -1,0 +1,43 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace orvessa::app {
+namespace {
+
+TEST(CommandLine, OptionsThenFileThenThePresentationsOwnArguments) {
+  const auto line = ParseCommandLine({"--offscreen", "--exec", "#a=1", "--exec", "$b=\"x\"",
+                                      "--screenshot", "2=out.png", "--quit-after", "300",
+                                      "show.exe", "--dump", "x"});
+  EXPECT_TRUE(line.offscreen);
+  EXPECT_FALSE(line.dump);  // after the file it belongs to the presentation
+  EXPECT_EQ(line.exec_texts, (std::vector<std::string>{"#a=1", "$b=\"x\""}));
+  ASSERT_EQ(line.screenshots.size(), 1u);
+  EXPECT_EQ(line.screenshots[0].page, 2);
+  EXPECT_EQ(line.screenshots[0].file, "out.png");
+  EXPECT_EQ(line.quit_after_ms, 300);
+  EXPECT_EQ(line.file, "show.exe");
+  EXPECT_EQ(line.presentation_args, (std::vector<std::string>{"--dump", "x"}));
+}
+
+TEST(CommandLine, ModesAndTheirFiles) {
+  EXPECT_TRUE(ParseCommandLine({"--dump", "a.exe"}).dump);
+  EXPECT_EQ(ParseCommandLine({"--extract", "out", "a.exe"}).extract_dir, "out");
+  const auto empty = ParseCommandLine({"--empty", "--print-vars"});
+  EXPECT_TRUE(empty.empty && empty.print_vars && !empty.file);
+  EXPECT_FALSE(ParseCommandLine({}).file);
+}
+
+TEST(CommandLine, MistakesAreUsageErrors) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--dump"},         {"--extract", "dir"},     {"--exec"},
+      {"--quit-after", "soon", "a.exe"}, {"--screenshot", "0=x.png", "a.exe"},
+      {"--screenshot", "1", "a.exe"},    {"--bogus", "a.exe"},     {"--empty", "a.exe"},
+      {"--dump", "--extract", "d", "a.exe"}};
+  for (const auto& args : bad) {
+    EXPECT_THROW(ParseCommandLine(args), UsageError) << testing::PrintToString(args);
+  }
+}
+
+}  // namespace
+}  // namespace orvessa::app
