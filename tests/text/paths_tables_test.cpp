@@ -11,21 +11,23 @@ namespace {
 
 TEST(DosPathText, NamePartsAndFolder) {
   struct Case {
-    std::string path, base, ext, without_drive;
+    std::string path, base, ext, without_drive, name, last_ext;
   };
   const Case cases[] = {
-      {"C:\\x\\f.tar.gz", "f", ".tar.gz", "x"},
-      {"C:\\a\\b\\f.txt", "f", ".txt", "a\\b"},
-      {"C:\\f.txt", "f", ".txt", ""},  // a root folder leaves nothing, not the drive
-      {"C:\\a.b\\name", "name", "", "a.b"},
-      {"D:.profile", "", ".profile", "D"},
-      {"f", "f", "", ""},
+      {"C:\\x\\f.tar.gz", "f", ".tar.gz", "x", "f.tar.gz", ".gz"},
+      {"C:\\a\\b\\f.txt", "f", ".txt", "a\\b", "f.txt", ".txt"},
+      {"C:\\f.txt", "f", ".txt", "", "f.txt", ".txt"},  // a root folder leaves nothing
+      {"C:\\a.b\\name", "name", "", "a.b", "name", ""},
+      {"D:.profile", "", ".profile", "D", ".profile", ".profile"},
+      {"f", "f", "", "", "f", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(FileBaseName(c.path), c.base);
     EXPECT_EQ(FileExtFromFirstDot(c.path), c.ext);
     EXPECT_EQ(PathWithoutDrive(c.path), c.without_drive);
+    EXPECT_EQ(FileNamePart(c.path), c.name);
+    EXPECT_EQ(FileExtFromLastDot(c.path), c.last_ext);
   }
 }
 

@@ -22,6 +22,14 @@ std::string FileExtFromFirstDot(std::string_view path) {
   return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
 }
 
+std::string FileNamePart(std::string_view path) { return std::string(path.substr(NameStart(path))); }
+
+std::string FileExtFromLastDot(std::string_view path) {
+  const std::string_view name = path.substr(NameStart(path));
+  const auto dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
+}
+
 std::string PathWithoutDrive(std::string_view path) {
   std::size_t folder_end = NameStart(path);
   // A root folder keeps its "\" ('C:\' rather than 'C:'), so that the drive goes with it below.

@@ -11,6 +11,12 @@ namespace orvessa::text {
 std::string FileBaseName(std::string_view path);
 // The file name from its first "." on, the dot included; empty when it has none.
 std::string FileExtFromFirstDot(std::string_view path);
+
+// The file-name part: everything after the last "\" or ":".
+std::string FileNamePart(std::string_view path);
+
+// The file-name part's last "." and what follows it; empty when there is no ".".
+std::string FileExtFromLastDot(std::string_view path);
 // The folder without its drive: 'C:\a\b\f.txt' gives 'a\b'; a file in a root folder gives an
 // empty text.
 std::string PathWithoutDrive(std::string_view path);
