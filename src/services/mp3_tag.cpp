@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "services/dos_paths.h"
 #include "services/file_errors.h"
 
 namespace orvessa::services {
@@ -71,6 +72,10 @@ Mp3Tag ReadMp3Tag(const std::filesystem::path& host_path, std::string_view shown
       .genre = std::string(Mp3GenreName(static_cast<unsigned char>(tail[127]))),
       .comment = Field(tail, 97, 30),
   };
+}
+
+Mp3Tag ReadMp3Tag(const DosPaths& paths, std::string_view windows_path) {
+  return ReadMp3Tag(paths.ToHost(windows_path), windows_path);
 }
 
 }  // namespace orvessa::services

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "services/dos_paths.h"
 #include "temp_folder.h"
 
 namespace orvessa::services {
@@ -106,6 +107,20 @@ TEST(ReadMp3Tag, UnopenableFileNamesTheScriptPathAndTheReason) {
       EXPECT_EQ(std::string(error.what()), c.expected);
     }
   }
+}
+
+TEST(ReadMp3Tag, ThroughDosPathsWithoutRegardToCase) {
+  const TempFolder folder;
+  std::string bytes(200, 'x');
+  bytes.replace(72, 3, "TAG");
+  bytes.replace(75, 5, "Intro");
+  bytes[72 + 33] = '\0';
+  folder.Write("Music/Intro.MP3", bytes);
+  const DosPaths paths(
+      DriveTable({folder.path(), folder.path() / "no-mounts",
+                  [](const std::string&) -> std::optional<std::string> { return std::nullopt; }}));
+  EXPECT_EQ(ReadMp3Tag(paths, "d:\\music\\intro.mp3").title.substr(0, 5), "Intro");
+  EXPECT_THROW(ReadMp3Tag(paths, "\\\\server\\share\\a.mp3"), DosPathError);
 }
 
 }  // namespace
