@@ -1,0 +1,53 @@
+#include "app/file_commands.h"
+
+#include <optional>
+
+#include "container/container_error.h"
+#include "container/presentation_file.h"
+#include "container/project_json.h"
+
+namespace orvessa::app {
+
+std::string LoadFailureText(const std::string& detail) {
+  return "Application could not be intialized, run the application again or recompile your "
+         "Orvessa\u2122 project.\r\n\r\nDetailed Error:\r\n" +
+         detail;
+}
+
+int DumpCommand(const std::string& file, std::ostream& out, std::ostream& err) {
+  try {
+    const auto presentation = container::OpenPresentationFile(file);
+    out << container::ProjectToJson(presentation.project).dump(2) << '\n';
+    return 0;
+  } catch (const std::exception& e) {
+    err << LoadFailureText(e.what()) << '\n';
+    return 1;
+  }
+}
+
+int ExtractCommand(const std::string& file, const std::string& dir, std::ostream& err) {
+  std::optional<container::PresentationFile> presentation;
+  try {
+    presentation.emplace(container::OpenPresentationFile(file));
+  } catch (const std::exception& e) {
+    err << LoadFailureText(e.what()) << '\n';
+    return 1;
+  }
+  try {
+    container::ExtractPresentation(*presentation, dir);
+    return 0;
+  } catch (const std::exception& e) {
+    err << "orvessa: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  (void)line;
+  (void)out;
+  err << "orvessa: playing presentations needs the player, which this build does not have "
+         "yet; use --dump, --extract or --empty\n";
+  return 1;
+}
+
+}  // namespace orvessa::app

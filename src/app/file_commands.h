@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace orvessa::app {
+
+// The loader's warning for a presentation that cannot be loaded, with the error's detail.
+std::string LoadFailureText(const std::string& detail);
+
+// `orvessa --dump FILE`: the project as JSON on `out`; exit code 0, or 1 with the loader's
+// warning on `err`.
+int DumpCommand(const std::string& file, std::ostream& out, std::ostream& err);
+
+// `orvessa --extract DIR FILE`.
+int ExtractCommand(const std::string& file, const std::string& dir, std::ostream& err);
+
+// Everything else: the script console of --empty, or playing a presentation.
+int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace orvessa::app
