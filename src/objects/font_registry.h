@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace orvessa::objects {
+
+// Debian's fonts-wine: Tahoma (with Arabic script), MS Sans Serif and the other Windows fonts
+// that presentations name, so that their texts keep the authored metrics.
+inline constexpr char kWineFontFolder[] = "/usr/share/wine/fonts";
+
+// Application fonts of one run: everything added here is removed again by RemoveAll() or at
+// the latest when the registry is destroyed.
+class FontRegistry {
+ public:
+  FontRegistry() = default;
+  ~FontRegistry();
+  FontRegistry(const FontRegistry&) = delete;
+  FontRegistry& operator=(const FontRegistry&) = delete;
+
+  // Adds the folder's TrueType files; the bitmap .fon files beside them are not usable here.
+  // Returns the families added; a missing folder adds none.
+  QStringList AddFontFolder(const QString& folder);
+  // Returns the families the file brings; none when it is no font.
+  QStringList AddFontFile(const QString& path);
+  void RemoveAll();
+
+ private:
+  std::vector<int> font_ids_;
+};
+
+}  // namespace orvessa::objects
