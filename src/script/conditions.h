@@ -9,7 +9,15 @@ namespace orvessa::script {
 
 struct Runtime;
 
-enum class ClauseOperator { kUnknown, kEqual, kNotEqual, kLess, kGreater, kLessOrEqual, kGreaterOrEqual };
+enum class ClauseOperator {
+  kUnknown,
+  kEqual,
+  kNotEqual,
+  kLess,
+  kGreater,
+  kLessOrEqual,
+  kGreaterOrEqual
+};
 
 // A comparison cut into its two sides, blanks kept.
 struct Clause {

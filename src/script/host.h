@@ -58,6 +58,7 @@ class Host {
   virtual std::string FlashVariable(std::string_view name, std::string_view variable) = 0;
 
   // The shared registry object and settings file that commands open.
+  // Closes the key that is open before it looks for this one.
   virtual bool RegKeyExists(std::string_view key_path) = 0;
   virtual bool RegValueExists(std::string_view value_name) = 0;
   virtual bool RegReadBool(std::string_view value_name) = 0;

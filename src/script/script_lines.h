@@ -12,7 +12,4 @@ std::vector<std::string> SplitScriptLines(std::string_view text);
 // The line without a trailing byte D8, which the authoring tool leaves behind.
 std::string_view WithoutTrailingD8(std::string_view line);
 
-// The line with every blank removed, cut before its first "(".
-std::string StatementCode(std::string_view line);
-
 }  // namespace orvessa::script

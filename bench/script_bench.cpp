@@ -1,0 +1,81 @@
+// Statements per second of the script engine on the three loops that presentations run most:
+// a counting loop of arithmetic, a While loop that builds a text and a loop of conditions.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "script/headless_host.h"
+#include "script/runtime.h"
+#include "script/statements.h"
+#include "services/dos_paths.h"
+
+namespace {
+
+using namespace orvessa;
+
+// A run of scripts on a blank presentation whose folder is the system's temporary folder.
+class Console {
+ public:
+  Console()
+      : paths_(services::DriveTable(Config())),
+        host_(paths_, "Main", {"D:\\player.exe"}),
+        runtime_(host_) {}
+
+  void Run(const std::string& text) {
+    script::DoActions(runtime_, script::ScriptTarget{}, text, 0);
+  }
+  double Number(const std::string& name) { return runtime_.values.GetNumberVar(name); }
+
+ private:
+  static services::DriveTableConfig Config() {
+    services::DriveTableConfig config;
+    config.presentation_folder = std::filesystem::temp_directory_path();
+    return config;
+  }
+
+  services::DosPaths paths_;
+  script::HeadlessHost host_;
+  script::Runtime runtime_;
+};
+
+void CountStatements(benchmark::State& state, double statements_per_run) {
+  state.counters["statements_per_second"] = benchmark::Counter(
+      statements_per_run * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ForLoopArithmetic(benchmark::State& state) {
+  Console console;
+  const int passes = 1'000'000;
+  const std::string script = "#s = 0\r2(#i=1," + std::to_string(passes) + ")\r#s = #s + #i * 2\r1";
+  for (auto _ : state) {
+    console.Run(script);
+    benchmark::DoNotOptimize(console.Number("s"));
+  }
+  CountStatements(state, passes);
+}
+BENCHMARK(BM_ForLoopArithmetic)->Unit(benchmark::kMillisecond);
+
+void BM_WhileLoopBuildingText(benchmark::State& state) {
+  Console console;
+  const int passes = 1000;
+  const std::string script = "#i = 0\r$t = \"\"\r120(#i < " + std::to_string(passes) +
+                             ")\r$t = $t + \"x\"\r#i = #i + 1\r1";
+  for (auto _ : state) console.Run(script);
+  // Each pass tests the condition and runs two lines.
+  CountStatements(state, 3.0 * passes);
+}
+BENCHMARK(BM_WhileLoopBuildingText)->Unit(benchmark::kMillisecond);
+
+void BM_ConditionLoop(benchmark::State& state) {
+  Console console;
+  const int passes = 1'000'000;
+  const std::string script = "#b = 2\r2(#i=1," + std::to_string(passes) + ")\r0(#a=1)|(#b=2)\r1\r1";
+  for (auto _ : state) console.Run(script);
+  CountStatements(state, passes);
+}
+BENCHMARK(BM_ConditionLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#include "script/commands.h"
+
+#include <string>
+
+#include "script/evaluate.h"
+#include "script/functions.h"
+#include "script/runtime.h"
+#include "script/script_error.h"
+#include "services/debug_log.h"
+
+namespace orvessa::script {
+namespace {
+
+constexpr int kExitScript = 23;
+constexpr int kFirstUserFunction = 121;
+
+// Numbers of the general, page-window and object commands; all others do nothing.
+bool IsKnownCommand(int number) {
+  return (number >= 5 && number <= 18) || number == 20 || number == 21 ||
+         (number >= 23 && number <= 44) || (number >= 49 && number <= 115) ||
+         number >= kFirstUserFunction;
+}
+
+void RunCommand(Runtime& runtime, int number) {
+  if (number == kExitScript) {
+    runtime.stop_request = true;
+  } else if (IsKnownCommand(number) && services::DebugEnabled("script")) {
+    services::DebugLine("script", "STUB: command " + std::to_string(number) + " is not built yet");
+  }
+}
+
+}  // namespace
+
+void RunDecodedLine(Runtime& runtime, ScriptTarget, const DecodedLine& line, int) {
+  switch (line.kind) {
+    case DecodedLine::Kind::kEmpty:
+      break;
+    case DecodedLine::Kind::kAssignNumber:
+      runtime.values.SetNumberVar(line.name, EvaluateExpression(runtime, line.value));
+      break;
+    case DecodedLine::Kind::kAssignText:
+      runtime.values.SetStringVar(line.name, CallBuiltinFunction(runtime, line.value));
+      break;
+    case DecodedLine::Kind::kAssignBool:
+      // Not rounded: 0.3 is true.
+      runtime.values.SetBoolVar(line.name, EvaluateExpression(runtime, line.value) > 0);
+      break;
+    case DecodedLine::Kind::kCommand:
+      RunCommand(runtime, line.number);
+      break;
+    case DecodedLine::Kind::kBadNumber:
+      throw ScriptError(line.value);
+  }
+}
+
+void DoAction(Runtime& runtime, ScriptTarget target, std::string_view line, int thread_tag) {
+  RunDecodedLine(runtime, target, DecodeLine(line), thread_tag);
+}
+
+}  // namespace orvessa::script

@@ -1,0 +1,58 @@
+#include "script/folder_macros.h"
+
+#include <vector>
+
+#include "script/host.h"
+#include "script/text/ascii_case.h"
+#include "services/dos_paths.h"
+
+namespace orvessa::script {
+namespace {
+
+constexpr int kUsbMacros = 10;
+
+// Replaces the first occurrence of macro (in lower case), ignoring letter case.
+void ReplaceFirst(std::string& text, std::string_view macro, std::string_view value) {
+  const std::size_t at = text::AsciiLower(text).find(macro);
+  if (at != std::string::npos) text.replace(at, macro.size(), value);
+}
+
+// The folder of a Windows path with its closing "\".
+std::string FolderOf(std::string_view path) {
+  const std::size_t end = path.find_last_of("\\:");
+  std::string folder(path.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+}  // namespace
+
+std::string ExpandFolderMacros(std::string text, Host& host) {
+  const std::vector<std::string> arguments = host.CommandLine();
+  const std::string program = arguments.empty() ? std::string() : arguments.front();
+  const services::DosPaths& paths = host.Paths();
+  ReplaceFirst(text, "[src]", FolderOf(program));
+  ReplaceFirst(text, "[srcdrive]", DrivePart(program) + "\\");
+  ReplaceFirst(text, "[win]", paths.WindowsFolder() + "\\");
+  ReplaceFirst(text, "[sys]", paths.SystemFolder() + "\\");
+  ReplaceFirst(text, "[temp]", paths.TempFolder());
+  const std::vector<char> removable = paths.Drives().RemovableLetters();
+  for (int n = 1; n <= kUsbMacros; ++n) {
+    const std::string macro = "[usb" + std::to_string(n) + "]";
+    const bool present = n <= static_cast<int>(removable.size());
+    ReplaceFirst(text, macro, present ? std::string{removable[n - 1], ':', '\\'} : std::string());
+  }
+  return text;
+}
+
+std::string DrivePart(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') return std::string(path.substr(0, 2));
+  if (path.size() < 2 || path[0] != '\\' || path[1] != '\\') return {};
+  std::size_t end = 2;
+  for (int separators = 0; end < path.size(); ++end) {
+    if (path[end] == '\\' && ++separators == 2) break;
+  }
+  return std::string(path.substr(0, end));
+}
+
+}  // namespace orvessa::script

@@ -1,0 +1,88 @@
+#include "script/headless_host.h"
+
+#include "script/script_error.h"
+#include "script/text/ascii_case.h"
+
+namespace orvessa::script {
+namespace {
+
+[[noreturn]] void NoObject(std::string_view name) {
+  throw ScriptError("Object \"" + std::string(name) + "\" not found");
+}
+
+[[noreturn]] void NoValue(std::string_view value_name) {
+  throw ScriptError("Failed to get data for '" + std::string(value_name) + "'");
+}
+
+void CheckPage(int page) {
+  if (page != 1) throw ScriptError("Page " + std::to_string(page) + " not found");
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(services::DosPaths& paths, std::string page_name,
+                           std::vector<std::string> command_line)
+    : paths_(paths), page_name_(std::move(page_name)), command_line_(std::move(command_line)) {}
+
+std::string HeadlessHost::PageName(int page) {
+  return page == 1 ? page_name_ : std::string();
+}
+
+int HeadlessHost::FindPageByName(std::string_view name) {
+  return text::AsciiEqualIgnoringCase(name, page_name_) ? 1 : -1;
+}
+
+HostSize HeadlessHost::PageClientSize(int page) {
+  CheckPage(page);
+  return WorkAreaSize();
+}
+
+HostPoint HeadlessHost::PagePosition(int page) {
+  CheckPage(page);
+  return {};
+}
+
+HostPoint HeadlessHost::MousePagePos(int page) {
+  CheckPage(page);
+  return {};
+}
+
+bool HeadlessHost::ObjectVisible(std::string_view name) {
+  NoObject(name);
+}
+int HeadlessHost::MediaVolume(std::string_view name) {
+  NoObject(name);
+}
+int HeadlessHost::MediaState(std::string_view name) {
+  NoObject(name);
+}
+int HeadlessHost::ListItemCount(std::string_view name) {
+  NoObject(name);
+}
+int HeadlessHost::ListSelectedIndex(std::string_view name) {
+  NoObject(name);
+}
+bool HeadlessHost::ListItemSelected(std::string_view name, int) {
+  NoObject(name);
+}
+std::string HeadlessHost::ListItemText(std::string_view name, int) {
+  NoObject(name);
+}
+std::vector<int> HeadlessHost::ListSelectedIndexes(std::string_view name) {
+  NoObject(name);
+}
+std::string HeadlessHost::FlashVariable(std::string_view name, std::string_view) {
+  NoObject(name);
+}
+
+bool HeadlessHost::RegReadBool(std::string_view value_name) {
+  NoValue(value_name);
+}
+int HeadlessHost::RegReadInteger(std::string_view value_name) {
+  NoValue(value_name);
+}
+double HeadlessHost::RegReadFloat(std::string_view value_name) {
+  NoValue(value_name);
+}
+
+}  // namespace orvessa::script

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "script/host.h"
+
+namespace orvessa::script {
+
+// The world of a run without windows: a 1024 x 768 screen whose work area is 1024 x 728, the
+// mouse at 0,0 with no button or key down, an empty clipboard, one page filling the work area
+// and on show, no objects, an empty registry and no settings file.
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost(services::DosPaths& paths, std::string page_name,
+               std::vector<std::string> command_line);
+
+  void SetTerminating(bool terminating) { terminating_ = terminating; }
+
+  HostPoint MouseScreenPos() override { return {}; }
+  bool IsKeyDown(int) override { return false; }
+  int KeyState(int) override { return 0; }
+  HostSize ScreenSize() override { return {1024, 768}; }
+  HostSize WorkAreaSize() override { return {1024, 728}; }
+  std::string ClipboardText() override { return {}; }
+
+  int CurrentPageNumber() override { return 1; }
+  int PageCount() override { return 1; }
+  std::string PageName(int page) override;
+  int FindPageByName(std::string_view name) override;
+  HostSize PageClientSize(int page) override;
+  HostPoint PagePosition(int page) override;
+  HostPoint MousePagePos(int page) override;
+
+  bool ObjectVisible(std::string_view name) override;
+  int MediaVolume(std::string_view name) override;
+  int MediaState(std::string_view name) override;
+  int ListItemCount(std::string_view name) override;
+  int ListSelectedIndex(std::string_view name) override;
+  bool ListItemSelected(std::string_view name, int index_from_1) override;
+  std::string ListItemText(std::string_view name, int index_from_1) override;
+  std::vector<int> ListSelectedIndexes(std::string_view name) override;
+  std::string FlashVariable(std::string_view name, std::string_view variable) override;
+
+  bool RegKeyExists(std::string_view) override { return false; }
+  bool RegValueExists(std::string_view) override { return false; }
+  bool RegReadBool(std::string_view value_name) override;
+  int RegReadInteger(std::string_view value_name) override;
+  double RegReadFloat(std::string_view value_name) override;
+  std::string RegReadText(std::string_view) override { return {}; }
+  std::optional<double> IniReadFloat(std::string_view, std::string_view) override { return {}; }
+  std::optional<bool> IniReadBool(std::string_view, std::string_view) override { return {}; }
+
+  std::vector<std::string> CommandLine() override { return command_line_; }
+  bool Terminating() override { return terminating_; }
+  services::DosPaths& Paths() override { return paths_; }
+
+ private:
+  services::DosPaths& paths_;
+  const std::string page_name_;
+  const std::vector<std::string> command_line_;
+  std::atomic<bool> terminating_{false};
+};
+
+}  // namespace orvessa::script

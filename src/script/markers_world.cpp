@@ -1,0 +1,210 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "script/marker_table.h"
+#include "script/number_text.h"
+#include "script/runtime.h"
+#include "script/script_error.h"
+#include "script/text/ascii_case.h"
+#include "services/dos_paths.h"
+
+namespace orvessa::script {
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::span<const std::string>;
+
+// Where a script's path is on this machine; nothing for a path that names no drive.
+std::optional<fs::path> HostPath(Runtime& r, std::string_view windows_path) {
+  try {
+    return r.host.Paths().ToHost(windows_path);
+  } catch (const services::DosPathError&) {
+    return std::nullopt;
+  }
+}
+
+bool IsFile(Runtime& r, std::string_view windows_path) {
+  const auto path = HostPath(r, windows_path);
+  std::error_code error;
+  return path && fs::is_regular_file(*path, error);
+}
+
+bool IsFolder(Runtime& r, std::string_view windows_path) {
+  const auto path = HostPath(r, windows_path);
+  std::error_code error;
+  return path && fs::is_directory(*path, error);
+}
+
+// Lines end at CR, LF or CR LF; a line break at the very end adds no empty line.
+std::int64_t FileLineCount(Runtime& r, std::string_view windows_path) {
+  const auto path = HostPath(r, windows_path);
+  std::ifstream file;
+  if (path) file.open(*path, std::ios::binary);
+  if (!file) throw ScriptError(kParsingFailed);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::int64_t lines = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    if (bytes[i] == '\r' || bytes[i] == '\n') ++lines;
+  }
+  const char last = bytes.empty() ? '\n' : bytes.back();
+  return lines + (last == '\r' || last == '\n' ? 0 : 1);
+}
+
+// The low 32 bits of the size, all ones when the file cannot be opened.
+std::int64_t FileSize(Runtime& r, std::string_view windows_path) {
+  const auto path = HostPath(r, windows_path);
+  std::error_code error;
+  if (!path || !fs::is_regular_file(*path, error)) return 0xFFFFFFFF;
+  const auto size = fs::file_size(*path, error);
+  return error ? 0xFFFFFFFF : static_cast<std::int64_t>(size & 0xFFFFFFFF);
+}
+
+// The kind codes by their names, exactly as written here.
+int DriveKindByName(std::string_view name) {
+  constexpr std::string_view kNames[] = {"UNKNOWN", "FIXED", "CDROM",
+                                         "NETWORK", "RAM",   "REMOVABLE"};
+  for (int code = 0; code < static_cast<int>(std::size(kNames)); ++code) {
+    if (name == kNames[code]) return code;
+  }
+  return 0;
+}
+
+// Code 0 also counts the letters that are not in use.
+std::int64_t CountDrivesOfKind(Runtime& r, int code) {
+  const auto& drives = r.host.Paths().Drives();
+  std::int64_t count = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (static_cast<int>(drives.Kind(letter)) == code) ++count;
+  }
+  return count;
+}
+
+// Bytes of the drive named by the first character of the text: 0 for a character that is no
+// letter, -1 for a drive that cannot be read.
+std::int64_t DiskBytes(Runtime& r, std::string_view drive, bool total) {
+  const char letter = drive.empty() ? '\0' : text::AsciiUpper(drive[0]);
+  if (letter < 'A' || letter > 'Z') return 0;
+  const auto root = r.host.Paths().Drives().Root(letter);
+  if (!root) return -1;
+  std::error_code error;
+  const fs::space_info space = fs::space(*root, error);
+  if (error) return -1;
+  return static_cast<std::int64_t>(total ? space.capacity : space.available);
+}
+
+// An empty page name, or one that evaluates to empty, means the page on show.
+int PageOf(Runtime& r, std::string_view argument) {
+  const std::string name = TextArgument(r, argument);
+  if (name.empty()) return r.host.CurrentPageNumber();
+  const int page = r.host.FindPageByName(name);
+  if (page < 1) throw ScriptError(kParsingFailed);
+  return page;
+}
+
+const CallMarker kWorldCallMarkers[] = {
+    {"@5%(", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.KeyState(SmallIntegerArgument(r, a[0])));
+     }},
+    {"@6%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.PageClientSize(PageOf(r, a[0])).width);
+     }},
+    {"@7%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.PageClientSize(PageOf(r, a[0])).height);
+     }},
+    {"@15%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) { return WrittenFlag(IsFile(r, TextArgument(r, a[0]))); }},
+    {"@17%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(FileLineCount(r, TextArgument(r, a[0])));
+     }},
+    {"@18%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) { return WrittenInteger(FileSize(r, TextArgument(r, a[0]))); }},
+    {"@20%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(CountDrivesOfKind(r, DriveKindByName(TextArgument(r, a[0]))));
+     }},
+    {"@21%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(DiskBytes(r, TextArgument(r, a[0]), true));
+     }},
+    {"@22%", CallMatch::kExact, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(DiskBytes(r, TextArgument(r, a[0]), false));
+     }},
+    {"@36%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) { return WrittenFlag(IsFolder(r, TextArgument(r, a[0]))); }},
+    {"@38%(", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenFlag(DiskBytes(r, TextArgument(r, a[0]), true) > 0);
+     }},
+    {"@45%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenFlag(r.host.ObjectVisible(TextArgument(r, a[0])));
+     }},
+    {"@46%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.MediaVolume(TextArgument(r, a[0])));
+     }},
+    {"@47%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.MediaState(TextArgument(r, a[0])));
+     }},
+    {"@59%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenFlag(r.host.RegKeyExists(TextArgument(r, a[0])));
+     }},
+    {"@60%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenFlag(r.host.RegValueExists(TextArgument(r, a[0])));
+     }},
+    {"@61%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenFlag(r.host.RegReadBool(TextArgument(r, a[0])));
+     }},
+    {"@62%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.RegReadInteger(TextArgument(r, a[0])));
+     }},
+    {"@63%", CallMatch::kAnyCase, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenNumber(r.host.RegReadFloat(TextArgument(r, a[0])));
+     }},
+    {"@68%(", CallMatch::kExact, false, 2, 2,
+     [](Runtime& r, Arguments a) {
+       const std::string section = TextArgument(r, a[0]);
+       return WrittenNumber(r.host.IniReadFloat(section, TextArgument(r, a[1])).value_or(-1));
+     }},
+    {"@69%(", CallMatch::kExact, false, 2, 2,
+     [](Runtime& r, Arguments a) {
+       const std::string section = TextArgument(r, a[0]);
+       return WrittenFlag(r.host.IniReadBool(section, TextArgument(r, a[1])).value_or(false));
+     }},
+    {"@72%", CallMatch::kFirst, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.ListItemCount(TextArgument(r, a[0])));
+     }},
+    {"@73%", CallMatch::kFirst, false, 1, 1,
+     [](Runtime& r, Arguments a) {
+       return WrittenInteger(r.host.ListSelectedIndex(TextArgument(r, a[0])) + 1);
+     }},
+    {"@74%", CallMatch::kFirst, true, 2, 2,
+     [](Runtime& r, Arguments a) {
+       const std::string name = TextArgument(r, a[0]);
+       return WrittenFlag(r.host.ListItemSelected(name, SmallIntegerArgument(r, a[1])));
+     }},
+};
+
+}  // namespace
+
+std::span<const CallMarker> WorldCallMarkers() {
+  return kWorldCallMarkers;
+}
+
+}  // namespace orvessa::script

@@ -1,0 +1,270 @@
+#include "script/statements.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "script/evaluate.h"
+#include "script/for_loop.h"
+#include "script/runtime.h"
+#include "script/script_error.h"
+#include "test_host.h"
+
+namespace orvessa::script {
+namespace {
+
+class StatementsTest : public ::testing::Test {
+ protected:
+  void Run(const std::string& text) { DoActions(runtime_, ScriptTarget{}, text, 0); }
+  std::string ErrorOf(const std::string& text) {
+    try {
+      Run(text);
+    } catch (const ScriptError& error) {
+      return error.what();
+    }
+    return "";
+  }
+  double Num(const std::string& name) { return runtime_.values.GetNumberVar(name); }
+  std::string Str(const std::string& name) { return runtime_.values.GetStringVar(name); }
+
+  TestHost host_;
+  Runtime runtime_{host_};
+};
+
+struct ForCase {
+  const char* header;
+  const char* seen;  // the loop variable at each pass
+  double after;
+};
+
+class ForLoopTest : public StatementsTest, public ::testing::WithParamInterface<ForCase> {};
+
+TEST_P(ForLoopTest, RunsItsPassesAndLeavesTheVariableBeyondTheEnd) {
+  Run(std::string(GetParam().header) + "\r$seen = $seen + #i + \",\"\r1");
+  EXPECT_EQ(Str("seen"), GetParam().seen);
+  EXPECT_EQ(Num("i"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, ForLoopTest,
+    ::testing::Values(ForCase{"2(#i=1,3)", "1,2,3,", 4}, ForCase{"2(#i=3,1)", "3,2,1,", 0},
+                      ForCase{"2(#i=0,1)step0.25", "0,0.25,0.5,0.75,1,", 1.25},
+                      ForCase{"2(#i=1,2)step0.4", "1,1.4,1.8,", 2.4}, ForCase{"2(#i=5,5)", "5,", 6},
+                      ForCase{"2(#i=5,5)step-1", "5,", 4},
+                      // The clamp keeps a step that jumps over the end from running past it.
+                      ForCase{"2 ( #i = 1 , 2 ) step 2", "1,", 4},
+                      // A step written against the direction follows the direction instead of
+                      // looping for ever.
+                      ForCase{"2(#i=3,1)step-1", "3,2,1,", 0},
+                      ForCase{"2(#i=1,3)step-1", "1,2,3,", 4}));
+
+TEST(ForLoopGuardTest, SameWrittenNumberAgreesWithTheWrittenTexts) {
+  const std::pair<double, double> pairs[] = {{0.1 + 0.2, 0.3},
+                                             {1, 1 + 1e-14},
+                                             {1, 1 + 4e-16},
+                                             {123456789012345.6, 123456789012345.7},
+                                             {9.9999999999999995, 10},
+                                             {0.0, -0.0},
+                                             {1e-20, 0},
+                                             {1e-20, 1.0000000000000001e-20},
+                                             {-5, 5},
+                                             {2.4000000000000004, 2.4}};
+  for (const auto& [a, b] : pairs) {
+    EXPECT_EQ(SameWrittenNumber(a, b), FormatNumber(a) == FormatNumber(b)) << a << " " << b;
+  }
+}
+
+TEST(ForLoopGuardTest, RoundToTakesTiesToEven) {
+  EXPECT_EQ(RoundTo(1.25, -1), 1.2);
+  EXPECT_EQ(RoundTo(1.35, -1), 1.4);
+  EXPECT_EQ(RoundTo(2.4000000000000004, -1), 2.4);
+  EXPECT_EQ(RoundTo(250, 2), 200);
+}
+
+TEST_F(StatementsTest, NestedLoopsRunTheirBodiesAsScriptsOfTheirOwn) {
+  Run("2(#i=1,2)\r2(#j=1,2)\r$seen = $seen + #i + #j + \",\"\r1\r1");
+  EXPECT_EQ(Str("seen"), "11,12,21,22,");
+}
+
+TEST_F(StatementsTest, ForWithoutEndRunsTheLinesOnceAtTheStartValue) {
+  Run("2(#i=7,9)\r#n = #n + #i");
+  EXPECT_EQ(Num("n"), 7);
+  EXPECT_EQ(Num("i"), 7);
+}
+
+TEST_F(StatementsTest, ZeroStepFailsAfterSettingTheVariable) {
+  EXPECT_EQ(ErrorOf("#x=1\r2(#i=1,10)step0\r1"),
+            "Line #2: Invalid For Loop, Step can not be zero.");
+  EXPECT_EQ(Num("i"), 1);
+}
+
+struct BranchCase {
+  const char* script;
+  const char* result;
+};
+
+class BranchTest : public StatementsTest, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(BranchTest, TakesTheRightLines) {
+  Run(GetParam().script);
+  EXPECT_EQ(Str("r"), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IfElse, BranchTest,
+    ::testing::Values(
+        BranchCase{"0(1=1)\r$r=\"then\"\r3\r$r=\"else\"\r1", "then"},
+        BranchCase{"0(1=2)\r$r=\"then\"\r3\r$r=\"else\"\r1", "else"},
+        BranchCase{"0(1=2)\r$r=\"then\"\r1\r$r=$r+\"after\"", "after"},
+        // Blocks inside a skipped branch keep their own End.
+        BranchCase{"0(1=2)\r0(1=1)\r$r=\"inner\"\r1\r$r=\"skipped\"\r3\r$r=\"else\"\r1", "else"},
+        BranchCase{"0(1=2)\r2(#i=1,2)\r1\r120(1=2)\r1\r$r=\"x\"\r3\r$r=\"else\"\r1", "else"},
+        // An Else inside a nested block is not the skipped If's Else.
+        BranchCase{"0(1=2)\r0(1=1)\r3\r$r=\"inner else\"\r1\r1\r$r=$r+\"end\"", "end"},
+        // Of two Else lines at the If's depth the later one counts.
+        BranchCase{"0(1=2)\r$r=\"a\"\r3\r$r=\"b\"\r3\r$r=$r+\"c\"\r1", "c"},
+        // Without a closing line the skipped branch runs after all, and so does an Else's rest.
+        BranchCase{"0(1=2)\r$r=\"ran\"", "ran"},
+        BranchCase{"0(1=1)\r$r=\"a\"\r3\r$r=$r+\"b\"", "ab"},
+        // An If clause keeps blanks inside quotes; a While line loses them.
+        BranchCase{"$s=\"a b\"\r0($s = \"a b\")\r$r=\"if\"\r1", "if"},
+        BranchCase{"$s=\"a b\"\r120($s = \"a b\")\r$r=\"while\"\r$s=\"\"\r1", ""},
+        // "&" or "|" after the first clause joins all clauses; the joining stays for later
+        // lines of the same run that do not set it.
+        BranchCase{"0(1=1)(1=2)\r$r=\"or\"\r1", "or"},
+        BranchCase{"0(1=1)&(1=2)\r1\r0(1=1)(1=2)\r$r=\"or\"\r1", ""},
+        BranchCase{"0(1=2)|(1=1)&(1=2)\r$r=\"or\"\r1", "or"},
+        BranchCase{"0()\r$r=\"no clause holds\"\r1", ""},
+        BranchCase{"0\r$r=\"no clauses\"\r1", ""}));
+
+struct ConditionCase {
+  const char* setup;
+  const char* condition;
+  bool holds;
+};
+
+class ConditionTest : public StatementsTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(ConditionTest, JoinsClauses) {
+  // The body makes every condition false, so that a While line ends too.
+  Run(std::string(GetParam().setup) + "\r" + GetParam().condition + "\r$r=\"yes\"\r#a=0\r#b=0\r1");
+  EXPECT_EQ(Str("r"), GetParam().holds ? "yes" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyOrAll, ConditionTest,
+                         ::testing::Values(ConditionCase{"#a=1", "0(#a=1)|(#b=2)", true},
+                                           ConditionCase{"#b=2", "0(#a=1)|(#b=2)", true},
+                                           ConditionCase{"#a=0", "0(#a=1)|(#b=2)", false},
+                                           ConditionCase{"#a=1\r#b=2", "0(#a=1)&(#b=2)", true},
+                                           ConditionCase{"#a=1", "0(#a=1)&(#b=2)", false},
+                                           ConditionCase{"#a=10", "0(#a=1)&(#a=10)", false},
+                                           ConditionCase{"#a=10", "0(#a=1)|(#a=10)", true},
+                                           ConditionCase{"#a=10", "120(#a=1)|(#a=10)", true}));
+
+struct ClauseCase {
+  const char* clause;
+  int result;
+};
+
+class ClauseTest : public StatementsTest, public ::testing::WithParamInterface<ClauseCase> {};
+
+TEST_P(ClauseTest, ComparesNumbersOrElseTexts) {
+  runtime_.values.SetStringVar("s", "a=b");
+  EXPECT_EQ(TestClause(runtime_, Tifclause{{"", GetParam().clause}, false}, 1), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, ClauseTest,
+    ::testing::Values(
+        ClauseCase{"1<2", 1}, ClauseCase{"2<1", 0}, ClauseCase{"2>1", 1}, ClauseCase{"1=1.0", 1},
+        ClauseCase{"1<>2", 1}, ClauseCase{"1<>1", 0}, ClauseCase{"1<=1", 1}, ClauseCase{"1=<1", 1},
+        ClauseCase{"2>=3", 0}, ClauseCase{"2=>1", 1}, ClauseCase{"10>9", 1},  // numbers, not texts
+        ClauseCase{"1==1", -1}, ClauseCase{"1<2<3", -1}, ClauseCase{"1", -1},
+        ClauseCase{"\"b\">\"a\"", 1}, ClauseCase{"\"10\">\"9\"", 0}, ClauseCase{"\"abc\">\"b\"", 0},
+        // Texts use byte order for every operator; bytes from 0x80 up sort after ASCII.
+        ClauseCase{"\"a\"<\"b\"", 1}, ClauseCase{"\"a\"<=\"a\"", 1}, ClauseCase{"\"a\">=\"b\"", 0},
+        ClauseCase{"\"\xE1\">\"z\"", 1},
+        // Operators inside quotes do not count.
+        ClauseCase{"$s=\"a=b\"", 1}, ClauseCase{"$s<>\"a=b\"", 0}));
+
+TEST_F(StatementsTest, ConditionsWithoutClausesDoNotHold) {
+  EXPECT_EQ(TestConditions(runtime_, Tifclause{{""}, true}), 0);
+  EXPECT_EQ(TestConditions(runtime_, Tifclause{{"", "1=1", "1=2"}, true}), 0);
+  EXPECT_EQ(TestConditions(runtime_, Tifclause{{"", "1=2", "1=1"}, false}), 1);
+}
+
+TEST_F(StatementsTest, WhileRepeatsItsBody) {
+  Run("#i=0\r120(#i<5)\r#i=#i+1\r1\r#after=#i");
+  EXPECT_EQ(Num("after"), 5);
+}
+
+TEST_F(StatementsTest, WhileWithoutEndTakesTheRestAsBodyAndEndsTheScript) {
+  Run("#i=0\r120(#i<3)\r#i=#i+1");
+  EXPECT_EQ(Num("i"), 3);
+}
+
+TEST_F(StatementsTest, LinesBreakAtCrLfCrOrLfAndLoseATrailingD8) {
+  Run("#a=1\n#b=2\r\n#c=3\r#d=4\xD8\r2(#i=1,2)\r#n=#n+1\r1\xD8\r\n");
+  EXPECT_EQ(Num("a") + Num("b") + Num("c") + Num("d"), 10);
+  EXPECT_EQ(Num("n"), 2);
+}
+
+struct ErrorCase {
+  const char* script;
+  const char* message;
+};
+
+class ScriptErrorTest : public StatementsTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ScriptErrorTest, CarriesTheLineNumberOfEveryLevel) {
+  EXPECT_EQ(ErrorOf(GetParam().script), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ScriptErrorTest,
+    ::testing::Values(ErrorCase{"#a=1\r#b=2\r#c=1/0", "Line #3: Parsing integer failed."},
+                      ErrorCase{"#a=1\r#b=1\r#c=1\r2(#i=1,2)\r#x=1\r#y=1/0\r1",
+                                "Line #4: Line #2: Parsing integer failed."},
+                      ErrorCase{"120(1=1)\r2(#i=1,2)\r0(1=1)\r#y=1/0\r1\r1\r1",
+                                "Line #1: Line #1: Line #2: Parsing integer failed."},
+                      ErrorCase{"   ", "Line #1: '' is not a valid integer value"},
+                      ErrorCase{"#a=1\rgo", "Line #2: 'go' is not a valid integer value"},
+                      ErrorCase{"#a=1\r\r#b=2", ""}));
+
+TEST_F(StatementsTest, ExitScriptEndsTheLoopAndTheScriptThatHoldsIt) {
+  Run("2(#i=1,5)\r#n=#n+1\r0(#i=2)\r23\r1\r1\r#after=1");
+  EXPECT_EQ(Num("n"), 2);
+  EXPECT_EQ(Num("after"), 0);
+  Run("#later=1");
+  EXPECT_EQ(Num("later"), 1);
+}
+
+TEST_F(StatementsTest, ExitScriptOnTheLastLineDoesNotReachTheNextRun) {
+  Run("#a=1\r23");
+  Run("#b=1");
+  EXPECT_EQ(Num("b"), 1);
+}
+
+TEST_F(StatementsTest, ScriptsRunOnSeveralThreadsAtOnce) {
+  std::vector<std::thread> threads;
+  for (int k = 0; k < 4; ++k) {
+    threads.emplace_back([this, k] {
+      const std::string n = "#n" + std::to_string(k);
+      Run("2(#i" + std::to_string(k) + "=1,500)\r" + n + "=" + n + "+1\r$t=3(\"X\")\r1");
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(Num("n" + std::to_string(k)), 500);
+}
+
+TEST_F(StatementsTest, NothingRunsWhileTheApplicationIsTerminating) {
+  host_.SetTerminating(true);
+  Run("#a=1");
+  EXPECT_EQ(Num("a"), 0);
+}
+
+}  // namespace
+}  // namespace orvessa::script
