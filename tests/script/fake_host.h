@@ -5,37 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "../services/temp_folder.h"
 #include "script/headless_host.h"
 #include "script/script_error.h"
-#include "services/dos_paths.h"
+#include "test_drives.h"
 
 namespace orvessa::script {
-
-// Drives in a temporary folder: D: is the presentation's folder and C: the Windows drive.
-class TestDrives {
- public:
-  TestDrives() {
-    folder_.Write("mounts", "");
-    std::filesystem::create_directories(folder_.path() / "d");
-    services::DriveTableConfig config;
-    config.presentation_folder = folder_.path() / "d";
-    config.mount_table = folder_.path() / "mounts";
-    config.environment = [data = (folder_.path() / "data").string()](const std::string& name) {
-      return name == "XDG_DATA_HOME" ? std::optional<std::string>(data) : std::nullopt;
-    };
-    paths_ = std::make_unique<services::DosPaths>(services::DriveTable(config));
-  }
-
-  services::DosPaths& paths() { return *paths_; }
-  void WriteOnD(const std::string& name, std::string_view bytes) {
-    folder_.Write("d/" + name, bytes);
-  }
-
- private:
-  services::TempFolder folder_;
-  std::unique_ptr<services::DosPaths> paths_;
-};
 
 // A headless host whose mouse, keys, clipboard, objects, registry and settings file the tests
 // set, counting how often objects are asked about.

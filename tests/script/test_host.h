@@ -6,43 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "../services/temp_folder.h"
 #include "script/headless_host.h"
 #include "script/script_error.h"
-#include "services/dos_paths.h"
+#include "test_drives.h"
 
 namespace orvessa::script {
 
-// Drives in a temporary folder: D: is the presentation's folder, C: the Windows drive and, when
-// asked for, E: a memory stick.
-class StickDrives {
- public:
-  explicit StickDrives(bool with_memory_stick) {
-    folder_.Write("mounts", with_memory_stick ? "/dev/sdb1 /media/test/stick vfat rw 0 0\n" : "");
-    std::filesystem::create_directories(folder_.path() / "d");
-    services::DriveTableConfig config;
-    config.presentation_folder = folder_.path() / "d";
-    config.mount_table = folder_.path() / "mounts";
-    config.environment = [data = (folder_.path() / "data").string()](const std::string& name) {
-      return name == "XDG_DATA_HOME" ? std::optional<std::string>(data) : std::nullopt;
-    };
-    paths_ = std::make_unique<services::DosPaths>(services::DriveTable(config));
-  }
-
-  void WriteOnD(const std::string& name, std::string_view bytes) {
-    folder_.Write("d/" + name, bytes);
-  }
-
- protected:
-  services::TempFolder folder_;
-  std::unique_ptr<services::DosPaths> paths_;
-};
-
 // A headless host with the pages, list boxes, command line and clipboard that the tests set.
-class TestHost : public StickDrives, public HeadlessHost {
+class TestHost : public TestDrives, public HeadlessHost {
  public:
   explicit TestHost(bool with_memory_stick = false)
-      : StickDrives(with_memory_stick), HeadlessHost(*StickDrives::paths_, "Main", {}) {}
+      : TestDrives(with_memory_stick), HeadlessHost(TestDrives::paths(), "Main", {}) {}
 
   std::vector<std::string> command_line{"D:\\show\\player.exe"};
   std::string clipboard;
