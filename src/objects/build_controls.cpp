@@ -1,0 +1,204 @@
+#include <string>
+
+#include "objects/build_helpers.h"
+#include "objects/clone_component.h"
+#include "objects/kv_button.h"
+#include "objects/kv_edit.h"
+#include "objects/kv_list_box.h"
+#include "objects/kv_text.h"
+#include "objects/object_builders.h"
+#include "objects/palette_color.h"
+#include "objects/qt_text.h"
+#include "objects/stacking.h"
+#include "objects/tab_order.h"
+#include "script/text/code_tables.h"
+
+// Text, edit box, button and list box.
+namespace orvessa::objects {
+namespace {
+
+Qt::Alignment HorizontalAlignment(int digit) {
+  switch (text::TextAlignFromCode(std::to_string(digit))) {
+    case text::TextAlign::Center:
+      return Qt::AlignHCenter;
+    case text::TextAlign::Right:
+      return Qt::AlignRight;
+    case text::TextAlign::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+Qt::Alignment VerticalAlignment(int digit) {
+  switch (text::TextLayoutFromCode(std::to_string(digit))) {
+    case text::TextLayout::Center:
+      return Qt::AlignVCenter;
+    case text::TextLayout::Bottom:
+      return Qt::AlignBottom;
+    case text::TextLayout::Top:
+      break;
+  }
+  return Qt::AlignTop;
+}
+
+// The bevel digits shared by edit boxes and list boxes; a digit outside its table keeps the
+// setting.
+template <class Control, class Record>
+void SetBevels(Control& control, const Record& record) {
+  if (auto cut = text::BevelCutFromCode(record.bevel_inner)) control.BevelInner = *cut;
+  if (auto cut = text::BevelCutFromCode(record.bevel_outer)) control.BevelOuter = *cut;
+  if (auto kind = text::BevelKindFromCode(record.bevel_kind)) control.BevelKind = *kind;
+}
+
+}  // namespace
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::TextObject& record) {
+  CloneComponent(context.window, "tkvtext");
+  auto& text = RenameClone<TKVText>(context.window, "new_kelovarin_new_text",
+                                    ComponentName("OBJ", object.name));
+  text.setVisible(record.visible);
+  text.setWordWrap(record.word_wrap);
+  SetFontStyle(text, record.bold, record.italic, record.underline, record.strike_out);
+  text.ColorNormal = record.ColorNormal;
+  SetPaletteColor(text, QPalette::WindowText, record.ColorNormal);
+  SetRightToLeft(text, record.right_to_left);
+  text.SetTransparent(record.transparent);
+  // Not absolute: right-to-left text mirrors its alignment, as the legacy labels did.
+  text.setAlignment(HorizontalAlignment(record.alignment) |
+                    VerticalAlignment(record.vertical_layout));
+  text.AutoSize = record.auto_size;
+  text.ColorEvents = record.ColorEvents;
+  text.SetColor(record.color);
+  text.ColorHover = record.ColorHover;
+  text.ColorClick = record.ColorClick;
+
+  SetBounds(text, record.left, record.top, record.width, record.height);
+  text.setEnabled(record.enabled);
+  SetHint(text, object);
+  text.setText(FromCp1256(record.caption));
+  SetFontFace(text, record.font_name, record.font_size);
+  text.RealCursor = record.RealCursor;
+  SetCursorCode(text, record.RealCursor, context.services);
+  text.evntMDown = record.evntMDown;
+  text.evntMUp = record.evntMUp;
+  text.evntMEnter = record.evntMEnter;
+  text.evntMLeave = record.evntMLeave;
+  text.ApplyAutoSize();
+  StackAsNewest(text);
+}
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::EditObject& record) {
+  CloneComponent(context.window, "tkvedit");
+  auto& edit = RenameClone<TKVEdit>(context.window, "new_kelovarin_new_edit",
+                                    ComponentName("OBJ", object.name));
+  edit.setVisible(record.visible);
+  SetTabStop(edit, record.tab_stop);
+  edit.setReadOnly(record.read_only);
+  edit.AutoSelect = record.select_all_on_entry;
+  SetRightToLeft(edit, record.right_to_left);
+  edit.setEnabled(record.enabled);
+  edit.ColorEvents = record.ColorEvents;
+  edit.AutoSize = record.auto_size;
+  edit.Ctl3D = record.three_d;
+  SetFontStyle(edit, record.bold, record.italic, record.underline, record.strike_out);
+  edit.SetPasswordChar(record.password_char);
+  SetBevels(edit, record);
+  if (auto border = text::EditBorderFromCode(record.frame)) {
+    edit.setFrame(*border == text::EditBorder::Single);
+  }
+  edit.ColorNormalF = record.ColorNormalF;
+  SetPaletteColor(edit, QPalette::Text, record.ColorNormalF);
+  edit.ColorNormal = record.ColorNormal;
+  SetPaletteColor(edit, QPalette::Base, record.ColorNormal);
+  edit.ColorHover = record.ColorHover;
+  edit.ColorHoverF = record.ColorHoverF;
+  edit.ColorEnter = record.ColorEnter;
+  edit.ColorEnterF = record.ColorEnterF;
+
+  SetBounds(edit, record.left, record.top, record.width, record.height);
+  SetHint(edit, object);
+  edit.setText(FromCp1256(record.text));
+  if (auto char_case = text::CharCaseFromCode(record.char_case)) edit.SetCharCase(*char_case);
+  SetFontFace(edit, record.font_name, record.font_size);
+  // 0 is no limit, as it was on the legacy edit.
+  if (record.max_length > 0) edit.setMaxLength(record.max_length);
+  SetTabOrder(edit, record.tab_order);
+  edit.RealCursor = record.RealCursor;
+  SetCursorCode(edit, record.RealCursor, context.services);
+  edit.evntCH = record.evntCH;
+  edit.evntMdown = record.evntMdown;
+  edit.evntMup = record.evntMup;
+  edit.evntMenter = record.evntMenter;
+  edit.evntMleave = record.evntMleave;
+  StackAsNewest(edit);
+}
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::ButtonObject& record) {
+  CloneComponent(context.window, "tkvbutton");
+  auto& button = RenameClone<TKVButton>(context.window, "new_kelovarin_new_button",
+                                        ComponentName("OBJ", object.name));
+  button.setVisible(record.visible);
+  SetTabStop(button, record.tab_stop);
+  button.setDefault(record.default_button);
+  button.setEnabled(record.enabled);
+  button.ShowFocusRect = record.focus_rectangle;
+  SetRightToLeft(button, record.right_to_left);
+  SetFontStyle(button, record.bold, record.italic, record.underline, record.strike_out);
+  SetPaletteColor(button, QPalette::ButtonText, record.font_color);
+
+  SetBounds(button, record.left, record.top, record.width, record.height);
+  SetHint(button, object);
+  button.setText(FromCp1256(record.caption));
+  SetFontFace(button, record.font_name, record.font_size);
+  SetTabOrder(button, record.tab_order);
+  button.RealCursor = record.RealCursor;
+  SetCursorCode(button, record.RealCursor, context.services);
+  button.evntMdown = record.evntMdown;
+  button.evntMup = record.evntMup;
+  button.evntMenter = record.evntMenter;
+  button.evntMleave = record.evntMleave;
+  StackAsNewest(button);
+}
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::ListBoxObject& record) {
+  CloneComponent(context.window, "tkvlistbox");
+  auto& list = RenameClone<TKVListBox>(context.window, "new_kelovarin_new_listbox",
+                                       ComponentName("OBJ", object.name));
+  list.setVisible(record.visible);
+  SetTabStop(list, record.tab_stop);
+  list.SetSorted(record.sorted);
+  list.setEnabled(record.enabled);
+  list.SetMultiSelect(record.multi_select);
+  list.Ctl3D = record.three_d;
+  SetRightToLeft(list, record.right_to_left);
+  SetFontStyle(list, record.bold, record.italic, record.underline, record.strike_out);
+  list.SetColor(record.color);
+  list.SetFontColor(record.font_color);
+  list.SelColor = record.SelColor;
+  list.SelFColor = record.SelFColor;
+  SetBevels(list, record);
+  if (auto border = text::EditBorderFromCode(record.frame)) {
+    list.setFrameShape(*border == text::EditBorder::Single ? QFrame::StyledPanel : QFrame::NoFrame);
+  }
+
+  SetBounds(list, record.left, record.top, record.width, record.height);
+  SetHint(list, object);
+  SetFontFace(list, record.font_name, record.font_size);
+  SetTabOrder(list, record.tab_order);
+  list.RealCursor = record.RealCursor;
+  SetCursorCode(list, record.RealCursor, context.services);
+  list.SetColumns(record.columns);
+  list.evntMdown = record.evntMdown;
+  list.evntMup = record.evntMup;
+  list.evntMenter = record.evntMenter;
+  list.evntMleave = record.evntMleave;
+  list.evntdbl = record.evntdbl;
+  for (const std::string& item : record.items) list.AddItem(FromCp1256(item));
+  StackAsNewest(list);
+}
+
+}  // namespace orvessa::objects

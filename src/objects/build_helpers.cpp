@@ -1,0 +1,63 @@
+#include "objects/build_helpers.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "container/project_queries.h"
+#include "objects/page_builder.h"
+#include "objects/qt_text.h"
+
+namespace orvessa::objects {
+
+QString ComponentName(std::string_view prefix, std::string_view name) {
+  return FromCp1256(std::string(prefix) + std::string(name));
+}
+
+QObject& RenameClone(QWidget& window, const char* clone_name, const QString& name) {
+  auto* clone = window.findChild<QObject*>(clone_name, Qt::FindDirectChildrenOnly);
+  if (clone == nullptr) throw std::logic_error(std::string("no component ") + clone_name);
+  clone->setObjectName(name);
+  return *clone;
+}
+
+void SetBounds(QWidget& widget, int left, int top, int width, int height) {
+  widget.setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void SetHint(QWidget& widget, const container::Object& object) {
+  widget.setToolTip(FromCp1256(container::ShownHint(object)));
+}
+
+void SetCursorCode(QWidget& widget, int code, BuildServices& services) {
+  widget.setCursor(services.CursorForCode(code));
+}
+
+void SetTabStop(QWidget& widget, bool tab_stop) {
+  // Without a tab stop a control still takes the focus when clicked.
+  widget.setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SetRightToLeft(QWidget& widget, bool right_to_left) {
+  widget.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void SetFontStyle(QWidget& widget, bool bold, bool italic, bool underline, bool strike_out) {
+  QFont font = widget.font();
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  font.setStrikeOut(strike_out);
+  widget.setFont(font);
+}
+
+void SetFontFace(QWidget& widget, std::string_view name, int size) {
+  QFont font = widget.font();
+  if (!name.empty()) font.setFamily(FromCp1256(name));
+  if (size > 0) font.setPointSize(size);
+  if (size < 0) font.setPixelSize(-size);
+  widget.setFont(font);
+}
+
+}  // namespace orvessa::objects

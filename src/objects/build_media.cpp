@@ -1,0 +1,113 @@
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+
+#include "objects/build_helpers.h"
+#include "objects/clone_component.h"
+#include "objects/kv_sound.h"
+#include "objects/kv_timer.h"
+#include "objects/kv_video.h"
+#include "objects/media_track_bar.h"
+#include "objects/object_builders.h"
+#include "objects/page_builder.h"
+#include "objects/stacking.h"
+#include "services/codepage.h"
+#include "services/debug_log.h"
+
+// Timers, sounds and videos.
+namespace orvessa::objects {
+namespace {
+
+constexpr int kFullVolume = 10000;
+
+void BindTrackBar(MediaTrackBar& track, MediaGraph& graph) {
+  track.FilterGraph = &graph;
+  track.setEnabled(true);
+  track.setVisible(false);
+}
+
+}  // namespace
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::TimerObject& record) {
+  CloneComponent(context.window, "tkvtimer");
+  auto& timer = RenameClone<TKVTimer>(context.window, "new_kelovarin_new_timer",
+                                      ComponentName("OBJ", object.name));
+  timer.Enabled = record.enabled;
+  timer.LoopCounter = 0;
+  timer.SetInterval(record.interval);
+  timer.NumberOfLoops = record.NumberOfLoops;
+  timer.evntTimer = record.evntTimer;
+}
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::SoundObject& record) {
+  CloneComponent(context.window, "tkvsound");
+  const QString name = ComponentName("OBJ", object.name);
+  auto& sound = RenameClone<TKVSound>(context.window, "new_kelovarin_new_sound", name);
+  auto& track = RenameClone<MediaTrackBar>(context.window, "new_kelovarin_new_track",
+                                           ComponentName("SND", object.name));
+  sound.Loop = record.Loop;
+  sound.PlayWithPageStart = record.PlayWithPageStart;
+  sound.Volume = std::clamp(record.volume, 0, kFullVolume);
+  if (record.PlayWithPageStart) {
+    // Unlike the other companions, this timer's name keeps the "OBJ".
+    auto* autostart = new QTimer(&context.window);
+    autostart->setObjectName("TIM" + name);
+    autostart->setInterval(1);
+    services::DebugLine("loader", "STUB: sound " + name.toStdString() + " does not start");
+  }
+  BindTrackBar(track, sound);
+  sound.LoopCounter = 0;
+
+  sound.DelayBetweenLoops = record.DelayBetweenLoops;
+  sound.NumberOfLoops = record.NumberOfLoops;
+  sound.FileName = context.services.ParsePathDirect(record.FileName);
+  sound.evntStart = record.evntStart;
+  sound.evntFinish = record.evntFinish;
+}
+
+void BuildObject(BuildContext& context, const container::Object& object,
+                 const container::VideoObject& record) {
+  CloneComponent(context.window, "tkvvideo");
+  auto& video = RenameClone<TKVVideo>(context.window, "new_kelovarin_new_video",
+                                      ComponentName("OBJ", object.name));
+  auto& graph = RenameClone<MediaGraph>(context.window, "new_kelovarin_new_graph",
+                                        ComponentName("FIL", object.name));
+  auto& still = RenameClone<QLabel>(context.window, "new_kelovarin_new_still",
+                                    ComponentName("IMG", object.name));
+  auto& track = RenameClone<MediaTrackBar>(context.window, "new_kelovarin_new_track",
+                                           ComponentName("TRK", object.name));
+  graph.Volume = std::clamp(record.Volume, 0, kFullVolume);
+  BindTrackBar(track, graph);
+  video.FilterGraph = &graph;
+  video.Loop = record.Loop;
+  video.PlayWithPageStart = record.PlayWithPageStart;
+  video.Volume = record.Volume;
+  // Only a video that starts with its page is shown before it is played.
+  video.setVisible(record.visible && record.PlayWithPageStart);
+  if (record.PlayWithPageStart) {
+    services::DebugLine("loader", "STUB: video " + video.objectName().toStdString() +
+                                      " does not start with its page");
+  }
+
+  SetBounds(video, record.left, record.top, record.width, record.height);
+  video.DelayBetweenLoops = record.DelayBetweenLoops;
+  video.Speed = record.Speed;
+  video.Path = context.services.ParsePathDirect(record.Path);
+  // The still image covers the video's place with the picture saved for it, if any.
+  still.setGeometry(video.geometry());
+  const auto still_file =
+      context.services.TempFolder() / ("FIL" + services::Cp1256ToUtf8(object.name) + ".bmp");
+  still.setPixmap(QPixmap(QString::fromStdString(still_file.string())));
+  still.setVisible(true);
+  video.AspectRatio = Qt::IgnoreAspectRatio;
+  video.evntStart = record.evntStart;
+  video.evntFinish = record.evntFinish;
+  StackAsNewest(video);
+  StackAsNewest(still);
+}
+
+}  // namespace orvessa::objects

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "objects/stacking.h"
+
+namespace orvessa::objects {
+
+// A web-browser pane. Until pages are shown in it, it shows an empty white page.
+class TKVBrowser : public QWidget, public WindowedControl {
+ public:
+  explicit TKVBrowser(QWidget* parent = nullptr);
+
+  std::string evntBN, evntAN, evntNW, evntPC, evntSC, evntTC, evntAC;
+  std::string DefPath;  // the start address
+
+  bool RegisterAsDropTarget = false;  // accepts dropped files
+  bool ContextMenu = true;            // the browser's own menu; off, the player suppresses it
+  bool Offline = false;
+  bool TextSelection = true;
+  bool Border3D = true;
+  bool ScrollBars = true;
+};
+
+}  // namespace orvessa::objects

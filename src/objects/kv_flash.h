@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "objects/stacking.h"
+#include "script/text/colors.h"
+
+namespace orvessa::objects {
+
+// A Flash movie pane. Until the movie runtime is hosted it shows its background colour.
+class TKVFlash : public QWidget, public WindowedControl {
+ public:
+  explicit TKVFlash(QWidget* parent = nullptr);
+
+  // Passed on to the movie as six hexadecimal digits red, green, blue.
+  void SetBackgroundColor(text::Color color);
+  const std::string& BGColor() const { return bg_color_; }
+
+  std::string evntFS, evntFC;
+  std::string Movie;
+  bool Playing = false;
+  bool Loop = false;
+  bool Menu = false;
+  std::uint8_t Quality = 0;
+  std::uint8_t ScaleMode = 0;
+  int FrameNum = 0;
+
+ private:
+  std::string bg_color_;
+};
+
+}  // namespace orvessa::objects
