@@ -42,12 +42,4 @@ int ExtractCommand(const std::string& file, const std::string& dir, std::ostream
   }
 }
 
-int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
-  (void)line;
-  (void)out;
-  err << "orvessa: playing presentations needs the player, which this build does not have "
-         "yet; use --dump, --extract or --empty\n";
-  return 1;
-}
-
 }  // namespace orvessa::app

@@ -3,8 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/command_line.h"
-
 namespace orvessa::app {
 
 // The loader's warning for a presentation that cannot be loaded, with the error's detail.
@@ -16,8 +14,5 @@ int DumpCommand(const std::string& file, std::ostream& out, std::ostream& err);
 
 // `orvessa --extract DIR FILE`.
 int ExtractCommand(const std::string& file, const std::string& dir, std::ostream& err);
-
-// Everything else: the script console of --empty, or playing a presentation.
-int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 }  // namespace orvessa::app

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/file_commands.h"
+#include "app/play_command.h"
 #include "services/debug_log.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,111 @@
+#include "app/page_setup.h"
+
+#include <QRect>
+#include <QWindow>
+#include <algorithm>
+
+#include "app/tkv_form.h"
+#include "objects/colors.h"
+#include "services/codepage.h"
+#include "services/debug_log.h"
+
+namespace orvessa::app {
+namespace {
+
+constexpr int kRandomTransition = 14;
+
+QString ToQString(std::string_view cp1256) {
+  return QString::fromStdString(services::Cp1256ToUtf8(cp1256));
+}
+
+}  // namespace
+
+objects::BackgroundOptions BackgroundOptionsOf(const container::Page& page) {
+  const container::WindowOptions& window = page.window;
+  objects::BackgroundOptions options;
+  options.lightness = page.background_lightness;
+  options.blur = page.background_gaussian_blur;
+  options.contrast = page.background_contrast;
+  options.saturation = page.background_saturation;
+  options.sharpen = page.background_sharpening;
+  options.sponge = page.background_sponge;
+  options.gray_scale = window.gray_scale;
+  options.horizontal_flip = window.flip_horizontal;
+  options.emboss = window.emboss;
+  options.invert = window.invert;
+  options.vertical_flip = window.flip_vertical;
+  options.transparent = window.background_transparent;
+  options.transparent_color = static_cast<int>(window.background_transparent_color);
+  options.draw_style = window.background_style;
+  options.smooth_stretching = window.smooth_stretch;
+  return options;
+}
+
+Qt::WindowFlags PageWindowFlags(const container::WindowOptions& options) {
+  Qt::WindowFlags flags = options.frame == 1 ? Qt::Tool : Qt::Window;
+  if (options.frame == 2 || options.frame == 3) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (options.system_menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (options.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
+    if (options.maximize_box) flags |= Qt::WindowMaximizeButtonHint;
+    if (options.help_box) flags |= Qt::WindowContextHelpButtonHint;
+  }
+  if (options.stay_on_top) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+bool PageSizeable(const container::WindowOptions& options) {
+  return options.sizeable && (options.frame == 0 || options.frame == 1);
+}
+
+void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture) {
+  const container::WindowOptions& window = page.window;
+  form.setWindowTitle(ToQString(page.caption));
+  form.Scripts() = {page.ShowScript, page.CloseScript, page.ResizeScript, page.WheelScript};
+
+  const objects::BackgroundOptions options = BackgroundOptionsOf(page);
+  if (!picture.isNull()) picture = objects::ApplyBackgroundFilters(std::move(picture), options);
+  form.SetBackground({objects::ColorFromRgbValue(static_cast<int>(window.page_color)),
+                      std::move(picture), options.draw_style, options.smooth_stretching,
+                      window.border_line});
+
+  if (window.opacity_on) form.setWindowOpacity(page.opacity / 255.0);
+  form.setLayoutDirection(window.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+  form.SetRandomTransition(window.transition == kRandomTransition);
+  if (window.color_keying) {
+    services::DebugLine("loader",
+                        "STUB: colour keying of page " + services::Cp1256ToUtf8(page.name));
+  }
+  if (window.horizontal_scroll_bar || window.vertical_scroll_bar) {
+    services::DebugLine("loader", "STUB: scroll bars of page " + services::Cp1256ToUtf8(page.name));
+  }
+}
+
+void PlacePage(TKVForm& form, const container::Page& page, const QRect& screen,
+               const QRect& work_area) {
+  const container::WindowOptions& window = page.window;
+  form.setWindowFlags(PageWindowFlags(window));
+  form.SetSizeable(PageSizeable(window));
+  const int width = page.client_width == -1 ? screen.width() : page.client_width;
+  const int height = page.client_height == -1 ? screen.height() : page.client_height;
+  form.SetClientSize(std::max(width, 0), std::max(height, 0));
+  if (window.position != 0) {
+    form.move(screen.topLeft());
+    return;
+  }
+  // The window must exist before the platform tells the size of its frame.
+  form.winId();
+  const QMargins frame = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
+  const int outer_width = form.width() + frame.left() + frame.right();
+  const int outer_height = form.height() + frame.top() + frame.bottom();
+  form.move(work_area.left() + work_area.width() / 2 - outer_width / 2,
+            work_area.top() + work_area.height() / 2 - outer_height / 2);
+}
+
+bool PageStartsVisible(const container::Page& page) {
+  return page.window.transition == 0 && !page.window.starts_hidden;
+}
+
+}  // namespace orvessa::app

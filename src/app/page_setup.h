@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <Qt>
+
+#include "container/project.h"
+#include "objects/background_filters.h"
+
+class QRect;
+
+namespace orvessa::app {
+
+class TKVForm;
+
+// The page record's background filter settings.
+objects::BackgroundOptions BackgroundOptionsOf(const container::Page& page);
+
+// The window flags of a page: the frame of position 11 (single, tool window, none), the border
+// icons and staying on top.
+Qt::WindowFlags PageWindowFlags(const container::WindowOptions& options);
+// Position 7 makes the single frame and the tool window sizeable; frameless pages never are.
+bool PageSizeable(const container::WindowOptions& options);
+
+// The page's own settings: caption, scripts, colour, frame line, background (`picture` as it
+// was decoded, null when the page has none), opacity and reading order.
+void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture);
+
+// The end of loading: frame, client size (-1 meaning the screen's) and place, centred on the
+// work area or at the screen's top-left corner.
+void PlacePage(TKVForm& form, const container::Page& page, const QRect& screen,
+               const QRect& work_area);
+
+// Whether the page comes on screen as loading ends: only pages without a transition that are
+// not marked hidden.
+bool PageStartsVisible(const container::Page& page);
+
+}  // namespace orvessa::app

@@ -1,0 +1,42 @@
+#include "app/play_command.h"
+
+#include <QApplication>
+
+#include "app/play_session.h"
+#include "script/exec_console.h"
+#include "script/headless_host.h"
+#include "services/dos_paths.h"
+
+namespace orvessa::app {
+namespace {
+
+// A blank presentation in the working folder, which is its drive D:.
+int RunEmptyConsole(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  services::DriveTableConfig config;
+  config.presentation_folder = std::filesystem::current_path();
+  services::DosPaths paths{services::DriveTable(config)};
+  script::HeadlessHost host(paths, "Main", {"D:\\orvessa.exe"});
+  return script::RunExecConsole(line.exec_texts, line.print_vars, out, err, host);
+}
+
+}  // namespace
+
+std::filesystem::path DefaultPresentation() {
+  const std::filesystem::path installed = ORVESSA_INSTALLED_DEMO;
+  return std::filesystem::exists(installed) ? installed
+                                            : std::filesystem::path(ORVESSA_BUILD_TREE_DEMO);
+}
+
+int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  if (line.empty) return RunEmptyConsole(line, out, err);
+  // The platform plug-in is chosen when the application object is created.
+  if (line.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char program[] = "orvessa";
+  char* argv[] = {program, nullptr};
+  QApplication application(argc, argv);
+  return PlayPresentation(
+      line, line.file ? std::filesystem::path(*line.file) : DefaultPresentation(), out, err);
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,68 @@
+#include "app/play_session.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+
+#include "app/message_boxes.h"
+#include "app/player.h"
+#include "app/signal_quit.h"
+#include "objects/font_registry.h"
+#include "script/exec_console.h"
+
+namespace orvessa::app {
+namespace {
+
+constexpr int kScreenshotFailed = 1;
+
+bool SaveScreenshot(PageTable& pages, const Screenshot& shot, std::ostream& err) {
+  TKVForm* form = pages.GetFormByNum(shot.page);
+  if (!form) {
+    err << "orvessa: --screenshot: there is no page " << shot.page << '\n';
+    return false;
+  }
+  if (!form->grab().save(QString::fromStdString(shot.file), "PNG")) {
+    err << "orvessa: --screenshot: cannot write " << shot.file << '\n';
+    return false;
+  }
+  return true;
+}
+
+// The first failure decides the exit code.
+void NoteExitCode(int& exit_code, int code) {
+  if (exit_code == 0) exit_code = code;
+}
+
+}  // namespace
+
+int PlayPresentation(const CommandLine& line, const std::filesystem::path& file, std::ostream& out,
+                     std::ostream& err) {
+  objects::FontRegistry windows_fonts;
+  windows_fonts.AddFontFolder(objects::kWineFontFolder);
+
+  MessageBoxes boxes(line.offscreen, err);
+  Player player({file, line.presentation_args, line.offscreen}, boxes);
+  if (!player.Load()) return 1;
+
+  int exit_code = 0;
+  SignalQuit quit_on_signal([&player] { player.Shutdown(0); });
+  player.SetFirstShownHook([&] {
+    if (line.quit_after_ms) {
+      QTimer::singleShot(*line.quit_after_ms, [&player] { player.Shutdown(0); });
+    }
+    if (player.Scripts().Stopped()) return;
+    NoteExitCode(exit_code, script::RunExecTexts(player.Runtime(), line.exec_texts, err));
+    for (const Screenshot& shot : line.screenshots) {
+      if (!SaveScreenshot(player.Pages(), shot, err)) NoteExitCode(exit_code, kScreenshotFailed);
+    }
+  });
+  player.ShowPages();
+  const int loop_code = QApplication::exec();
+
+  if (line.print_vars) script::PrintVars(player.Runtime().values, out);
+  NoteExitCode(exit_code, player.Scripts().ExitCode());
+  NoteExitCode(exit_code, loop_code);
+  return exit_code;
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/command_line.h"
+
+namespace orvessa::app {
+
+// Plays `file` under the application object that exists: loading, then, once page 1 is shown,
+// the --exec texts, the screenshots and the timed quit; the variables at exit. Returns the exit
+// code: 1 when the presentation cannot be loaded or a screenshot fails, 2 after a script error
+// of an --exec text or one that an offscreen run could not show, else the presentation's own.
+int PlayPresentation(const CommandLine& line, const std::filesystem::path& file, std::ostream& out,
+                     std::ostream& err);
+
+}  // namespace orvessa::app

@@ -1,0 +1,154 @@
+#include "app/player.h"
+
+#include <QApplication>
+
+#include "services/codepage.h"
+#include "services/debug_log.h"
+#include "services/drives.h"
+
+namespace orvessa::app {
+namespace {
+
+std::filesystem::path AbsoluteFile(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::weakly_canonical(file, error);
+  return error ? std::filesystem::absolute(file) : absolute;
+}
+
+services::DriveTable DrivesFor(const std::filesystem::path& file) {
+  services::DriveTableConfig config;
+  config.presentation_folder = AbsoluteFile(file).parent_path();
+  return services::DriveTable(config);
+}
+
+// Argument 0 is the presentation file as scripts see it, then the presentation's own arguments.
+std::vector<std::string> ScriptCommandLine(const services::DosPaths& paths,
+                                           const PlayerOptions& options) {
+  std::vector<std::string> line;
+  try {
+    line.push_back(paths.ToWindows(AbsoluteFile(options.file)));
+  } catch (const std::exception&) {
+    line.push_back("D:\\" + services::Utf8ToCp1256(options.file.filename().string()));
+  }
+  for (const std::string& argument : options.arguments) {
+    line.push_back(services::Utf8ToCp1256(argument));
+  }
+  return line;
+}
+
+}  // namespace
+
+Player::Player(PlayerOptions options, MessageBoxes& boxes)
+    : options_(std::move(options)),
+      boxes_(boxes),
+      title_(options_.file.stem().string()),
+      paths_(DrivesFor(options_.file)),
+      key_filter_(keys_),
+      hint_tracker_([this](const std::string& hint) { HintChanged(hint); }),
+      host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminating_),
+      runtime_(host_),
+      runner_(runtime_, boxes_) {
+  folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
+  QApplication::instance()->installEventFilter(&key_filter_);
+  QApplication::instance()->installEventFilter(&hint_tracker_);
+  // The presentation decides when it ends, not the last window closing.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Player::~Player() {
+  // The windows go before the records and resources they show.
+  pages_.DestroyAll();
+}
+
+void Player::Shutdown(int exit_code) {
+  if (shutting_down_) return;
+  shutting_down_ = true;
+  terminating_ = true;
+  runner_.Stop();
+  TerminateApp(pages_, changes_);
+  QCoreApplication::exit(exit_code);
+}
+
+void Player::PageShown(TKVForm& form) {
+  if (form.RandomTransition()) {
+    services::DebugLine(
+        "events", "STUB: random page transition of page " + std::to_string(form.PageNumber()));
+  }
+  pages_.CurrentPageNumber();
+  pages_.Tracker().NoteShown(form.PageNumber());
+}
+
+void Player::PageShowTick(TKVForm& form) {
+  runner_.Run(form.PageNumber(), form.Scripts().ShowScript);
+  if (form.PageNumber() == 1 && first_shown_hook_) {
+    auto hook = std::move(first_shown_hook_);
+    first_shown_hook_ = nullptr;
+    hook();
+  }
+}
+
+void Player::PageResized(TKVForm& form) {
+  runner_.RunQuietly(form.PageNumber(), form.Scripts().ResizeScript);
+}
+
+bool Player::PageClosing(TKVForm& form) {
+  if (shutting_down_) return true;
+  const int page = form.PageNumber();
+  const bool close = FormClose(form.PageCloseState(), runtime_.values,
+                               [&] { runner_.Run(page, form.Scripts().CloseScript); });
+  if (!close) return false;
+  // A closing main window is a normal end of the presentation: exit code 0.
+  if (page == 1 || (last_window_flag_ && pages_.VisibleWindowCount() == 1)) Shutdown(0);
+  return true;
+}
+
+void Player::PageHidden(TKVForm& form) {
+  if (shutting_down_) return;
+  FormHide(form.PageCloseState(), runtime_.values,
+           [&] { runner_.Run(form.PageNumber(), form.Scripts().CloseScript); });
+}
+
+void Player::PageWheel(TKVForm& form, bool up) {
+  runtime_.values.SetStringVar("_dir", up ? "UP" : "DOWN");
+  runner_.Run(form.PageNumber(), form.Scripts().WheelScript);
+}
+
+void Player::PageMinimizedChanged(TKVForm& form, bool minimized) {
+  if (form.PageNumber() != 1 || !presentation_) return;
+  const container::Application& application = presentation_->project.application;
+  runner_.Run(1, minimized ? application.MinimizeScript : application.RestoreScript);
+}
+
+void Player::HintChanged(const std::string& hint) {
+  if (!presentation_) return;
+  runtime_.values.SetStringVar("_hint", hint);
+  runner_.Run(1, presentation_->project.application.HintScript);
+}
+
+std::optional<std::string_view> Player::Resource(std::string_view name) {
+  if (!presentation_) return std::nullopt;
+  return presentation_->resources.FindRcData(name);
+}
+
+std::filesystem::path Player::TempFolder() {
+  return paths_.ToHost(paths_.TempFolder());
+}
+
+int Player::CursorCodeShown(int code) const {
+  // The default cursor of every page and object is the main window's.
+  return code == 0 ? main_cursor_code_ : code;
+}
+
+QCursor Player::CursorForCode(int code) {
+  return cursors_.GetCursorByNum(CursorCodeShown(code));
+}
+
+void Player::ShowWarning(const QString& text) {
+  boxes_.Show(MessageIcon::kWarning, title_, text.toStdString());
+}
+
+std::string Player::ParsePathDirect(std::string_view path) {
+  return app::ParsePathDirect(path, folders_);
+}
+
+}  // namespace orvessa::app

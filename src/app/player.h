@@ -1,0 +1,118 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/hint_tracker.h"
+#include "app/key_state.h"
+#include "app/key_state_filter.h"
+#include "app/message_boxes.h"
+#include "app/page_table.h"
+#include "app/project_cursors.h"
+#include "app/qt_host.h"
+#include "app/script_runner.h"
+#include "app/shutdown.h"
+#include "app/startup_paths.h"
+#include "app/tkv_form.h"
+#include "container/presentation_file.h"
+#include "objects/page_builder.h"
+#include "script/runtime.h"
+#include "services/dos_paths.h"
+
+namespace orvessa::app {
+
+class TKVLoad;
+
+struct PlayerOptions {
+  std::filesystem::path file;          // the presentation
+  std::vector<std::string> arguments;  // its own command-line arguments, UTF-8
+  bool offscreen = false;
+};
+
+// The running presentation: the main window's start-up, the page windows and their events, the
+// script host and the shutdown. Lives on the main thread while a QApplication exists.
+class Player final : public PageWindowEvents, public objects::BuildServices {
+ public:
+  Player(PlayerOptions options, MessageBoxes& boxes);
+  ~Player() override;
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // `FormCreate`: reads the presentation and builds every page, replaying the project in record
+  // order. False, after its message, when the presentation cannot be played; whatever the
+  // loading had changed on the machine is then put back.
+  bool Load();
+  // Brings on screen the pages that start visible, then page 1.
+  void ShowPages();
+  // Called once, right after page 1's first show script.
+  void SetFirstShownHook(std::function<void()> hook) { first_shown_hook_ = std::move(hook); }
+  // `TerminateApp`, then the event loop ends with `exit_code`. Only the first call counts.
+  void Shutdown(int exit_code);
+
+  script::Runtime& Runtime() { return runtime_; }
+  PageTable& Pages() { return pages_; }
+  ScriptRunner& Scripts() { return runner_; }
+  // Closing the only visible page then ends the presentation.
+  void SetLastWindowFlag(bool on) { last_window_flag_ = on; }
+
+  // PageWindowEvents
+  void PageShown(TKVForm& form) override;
+  void PageShowTick(TKVForm& form) override;
+  void PageResized(TKVForm& form) override;
+  bool PageClosing(TKVForm& form) override;
+  void PageHidden(TKVForm& form) override;
+  void PageWheel(TKVForm& form, bool up) override;
+  void PageMinimizedChanged(TKVForm& form, bool minimized) override;
+  // The application hint changed.
+  void HintChanged(const std::string& hint);
+
+  // objects::BuildServices
+  std::optional<std::string_view> Resource(std::string_view name) override;
+  std::filesystem::path TempFolder() override;
+  QCursor CursorForCode(int code) override;
+  void ShowWarning(const QString& text) override;
+  bool FlashAvailable() override { return false; }
+  void Terminate() override { build_terminated_ = true; }
+  std::string ParsePathDirect(std::string_view path) override;
+  QWidget* MainWindow() override { return pages_.GetFormByNum(1); }
+
+ private:
+  void ReadProject(TKVLoad& splash);
+  void ApplyHeader(const container::Application& application);
+  void SelectStartupDisplayMode(const container::Application& application);
+  void RegisterFonts(const std::vector<container::Marker>& markers);
+  void ExtractEmbedAndLoadCursors(TKVLoad& splash);
+  void LoadCursors(const std::vector<std::string>& cursor_files);
+  void BuildPage(int page_number, const container::Page& page);
+  void FinishPages();
+  QImage GetBG(int page_number);
+  int CursorCodeShown(int code) const;
+
+  const PlayerOptions options_;
+  MessageBoxes& boxes_;
+  std::string title_;  // UTF-8: the caption of the warnings
+  services::DosPaths paths_;
+  StartupPaths folders_;
+  KeyStateTable keys_;
+  KeyStateFilter key_filter_;
+  HintTracker hint_tracker_;
+  std::atomic<bool> terminating_ = false;
+  PageTable pages_;
+  QtHost host_;
+  script::Runtime runtime_;
+  ScriptRunner runner_;
+  RunChanges changes_;
+  ProjectCursors cursors_;
+  std::optional<container::PresentationFile> presentation_;
+  std::function<void()> first_shown_hook_;
+  int main_cursor_code_ = 0;
+  bool last_window_flag_ = false;
+  bool build_terminated_ = false;
+  bool shutting_down_ = false;
+};
+
+}  // namespace orvessa::app

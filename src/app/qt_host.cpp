@@ -1,0 +1,97 @@
+#include "app/qt_host.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/key_state.h"
+#include "app/main_thread_call.h"
+#include "app/page_table.h"
+#include "script/script_error.h"
+#include "services/codepage.h"
+
+namespace orvessa::app {
+namespace {
+
+script::HostSize SizeOf(const QSize& size) {
+  return {size.width(), size.height()};
+}
+script::HostPoint PointOf(const QPoint& point) {
+  return {point.x(), point.y()};
+}
+
+const QScreen& PrimaryScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) throw script::ScriptError("No screen is available");
+  return *screen;
+}
+
+}  // namespace
+
+QtHost::QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
+               std::vector<std::string> command_line, const std::atomic<bool>& terminating)
+    : pages_(pages),
+      paths_(paths),
+      keys_(keys),
+      command_line_(std::move(command_line)),
+      terminating_(terminating) {}
+
+script::HostPoint QtHost::MouseScreenPos() {
+  return OnMainThread([] { return PointOf(QCursor::pos()); });
+}
+
+bool QtHost::IsKeyDown(int virtual_key) {
+  return keys_.IsDown(virtual_key);
+}
+int QtHost::KeyState(int virtual_key) {
+  return keys_.State(virtual_key);
+}
+
+script::HostSize QtHost::ScreenSize() {
+  return OnMainThread([] { return SizeOf(PrimaryScreen().geometry().size()); });
+}
+
+script::HostSize QtHost::WorkAreaSize() {
+  return OnMainThread([] { return SizeOf(PrimaryScreen().availableGeometry().size()); });
+}
+
+std::string QtHost::ClipboardText() {
+  return OnMainThread(
+      [] { return services::Utf8ToCp1256(QGuiApplication::clipboard()->text().toStdString()); });
+}
+
+int QtHost::CurrentPageNumber() {
+  return OnMainThread([this] { return pages_.CurrentPageNumber(); });
+}
+
+int QtHost::PageCount() {
+  return pages_.PageCount();
+}
+std::string QtHost::PageName(int page) {
+  return pages_.PageName(page);
+}
+int QtHost::FindPageByName(std::string_view name) {
+  return pages_.FindPageByName(name);
+}
+
+QWidget& QtHost::Page(int page) const {
+  TKVForm* form = pages_.GetFormByNum(page);
+  if (!form) throw script::ScriptError("Page " + std::to_string(page) + " not found");
+  return *form;
+}
+
+script::HostSize QtHost::PageClientSize(int page) {
+  return OnMainThread([this, page] { return SizeOf(Page(page).size()); });
+}
+
+script::HostPoint QtHost::PagePosition(int page) {
+  return OnMainThread([this, page] { return PointOf(Page(page).pos()); });
+}
+
+script::HostPoint QtHost::MousePagePos(int page) {
+  return OnMainThread([this, page] { return PointOf(Page(page).mapFromGlobal(QCursor::pos())); });
+}
+
+}  // namespace orvessa::app

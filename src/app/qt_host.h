@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "script/host.h"
+
+class QAbstractItemView;
+class QObject;
+class QWidget;
+
+namespace orvessa::container {
+struct Object;
+}
+
+namespace orvessa::app {
+
+class KeyStateTable;
+class PageTable;
+
+// The script engine's world under Qt: the mouse, the keys the player saw, the screens and the
+// clipboard, the page windows and the objects on the page on show. Callable from script
+// threads: whatever touches a widget runs on the main thread.
+class QtHost : public script::Host {
+ public:
+  // `command_line` is argument 0 (the presentation file's Windows path) and the presentation's
+  // own arguments, Windows-1256.
+  QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
+         std::vector<std::string> command_line, const std::atomic<bool>& terminating);
+
+  script::HostPoint MouseScreenPos() override;
+  bool IsKeyDown(int virtual_key) override;
+  int KeyState(int virtual_key) override;
+  script::HostSize ScreenSize() override;
+  script::HostSize WorkAreaSize() override;
+  std::string ClipboardText() override;
+
+  int CurrentPageNumber() override;
+  int PageCount() override;
+  std::string PageName(int page) override;
+  int FindPageByName(std::string_view name) override;
+  script::HostSize PageClientSize(int page) override;
+  script::HostPoint PagePosition(int page) override;
+  script::HostPoint MousePagePos(int page) override;
+
+  bool ObjectVisible(std::string_view name) override;
+  int MediaVolume(std::string_view name) override;
+  int MediaState(std::string_view name) override;
+  int ListItemCount(std::string_view name) override;
+  int ListSelectedIndex(std::string_view name) override;
+  bool ListItemSelected(std::string_view name, int index_from_1) override;
+  std::string ListItemText(std::string_view name, int index_from_1) override;
+  std::vector<int> ListSelectedIndexes(std::string_view name) override;
+  std::string FlashVariable(std::string_view name, std::string_view variable) override;
+
+  bool RegKeyExists(std::string_view key_path) override;
+  bool RegValueExists(std::string_view value_name) override;
+  bool RegReadBool(std::string_view value_name) override;
+  int RegReadInteger(std::string_view value_name) override;
+  double RegReadFloat(std::string_view value_name) override;
+  std::string RegReadText(std::string_view value_name) override;
+  std::optional<double> IniReadFloat(std::string_view section, std::string_view key) override;
+  std::optional<bool> IniReadBool(std::string_view section, std::string_view key) override;
+
+  std::vector<std::string> CommandLine() override { return command_line_; }
+  bool Terminating() override { return terminating_.load(); }
+  services::DosPaths& Paths() override { return paths_; }
+
+ private:
+  QWidget& Page(int page) const;
+  QObject& ObjectOnShow(std::string_view name);
+  QAbstractItemView& ListOnShow(std::string_view name);
+  const container::Object* RecordOnShow(std::string_view name);
+  const container::Object& MediaRecordOnShow(std::string_view name);
+
+  PageTable& pages_;
+  services::DosPaths& paths_;
+  const KeyStateTable& keys_;
+  const std::vector<std::string> command_line_;
+  const std::atomic<bool>& terminating_;
+};
+
+}  // namespace orvessa::app

@@ -1,0 +1,181 @@
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/main_thread_call.h"
+#include "app/page_table.h"
+#include "app/qt_host.h"
+#include "script/script_error.h"
+#include "script/text/ascii_case.h"
+#include "services/codepage.h"
+#include "services/debug_log.h"
+
+// The objects on the page on show, found as the page window's children named "OBJ" + name.
+namespace orvessa::app {
+namespace {
+
+[[noreturn]] void NoObject(std::string_view name) {
+  throw script::ScriptError("Object \"" + std::string(name) + "\" not found");
+}
+
+[[noreturn]] void NotAvailable(const std::string& what) {
+  services::DebugLine("script", "STUB: " + what);
+  throw script::ScriptError(what);
+}
+
+constexpr char kNoRegistry[] = "The registry is not available in this version of the player.";
+constexpr char kNoSettingsFile[] =
+    "Settings files are not available in this version of the player.";
+
+bool IsObjectNamed(const QObject& object, std::string_view name) {
+  const std::string object_name = services::Utf8ToCp1256(object.objectName().toStdString());
+  return object_name.size() == name.size() + 3 &&
+         text::AsciiEqualIgnoringCase(object_name, "OBJ" + std::string(name));
+}
+
+QModelIndex ItemIndex(const QAbstractItemView& list, int index_from_1) {
+  const QModelIndex index = list.model()->index(index_from_1 - 1, 0);
+  if (!index.isValid()) {
+    throw script::ScriptError("List index out of bounds (" + std::to_string(index_from_1 - 1) +
+                              ")");
+  }
+  return index;
+}
+
+}  // namespace
+
+QObject& QtHost::ObjectOnShow(std::string_view name) {
+  QWidget& page = Page(pages_.CurrentPageNumber());
+  for (QObject* child : page.findChildren<QObject*>()) {
+    if (IsObjectNamed(*child, name)) return *child;
+  }
+  NoObject(name);
+}
+
+QAbstractItemView& QtHost::ListOnShow(std::string_view name) {
+  auto* list = qobject_cast<QAbstractItemView*>(&ObjectOnShow(name));
+  if (!list || !list->model()) {
+    throw script::ScriptError("Object \"" + std::string(name) + "\" is not a list box");
+  }
+  return *list;
+}
+
+const container::Object* QtHost::RecordOnShow(std::string_view name) {
+  const container::Page* page = pages_.Record(pages_.CurrentPageNumber());
+  if (!page) return nullptr;
+  const auto found = std::find_if(page->objects.begin(), page->objects.end(),
+                                  [name](const container::Object& object) {
+                                    return text::AsciiEqualIgnoringCase(object.name, name);
+                                  });
+  return found == page->objects.end() ? nullptr : &*found;
+}
+
+const container::Object& QtHost::MediaRecordOnShow(std::string_view name) {
+  const container::Object* record = RecordOnShow(name);
+  if (!record || (container::KindOf(*record) != container::ObjectKind::kSound &&
+                  container::KindOf(*record) != container::ObjectKind::kVideo)) {
+    NoObject(name);
+  }
+  return *record;
+}
+
+bool QtHost::ObjectVisible(std::string_view name) {
+  return OnMainThread([this, name] {
+    QObject& object = ObjectOnShow(name);
+    auto* widget = qobject_cast<QWidget*>(&object);
+    return widget != nullptr && widget->isVisibleTo(widget->window());
+  });
+}
+
+int QtHost::MediaVolume(std::string_view name) {
+  return OnMainThread([this, name] {
+    const container::Object& record = MediaRecordOnShow(name);
+    services::DebugLine("media", "STUB: volume of " + std::string(name) + " is the stored one");
+    if (const auto* sound = std::get_if<container::SoundObject>(&record.data)) return sound->volume;
+    return std::get<container::VideoObject>(record.data).Volume;
+  });
+}
+
+int QtHost::MediaState(std::string_view name) {
+  return OnMainThread([this, name] {
+    MediaRecordOnShow(name);
+    services::DebugLine("media", "STUB: media state of " + std::string(name) + " is stopped");
+    return 0;
+  });
+}
+
+int QtHost::ListItemCount(std::string_view name) {
+  return OnMainThread([this, name] { return ListOnShow(name).model()->rowCount(); });
+}
+
+int QtHost::ListSelectedIndex(std::string_view name) {
+  return OnMainThread([this, name] {
+    const QModelIndex current = ListOnShow(name).currentIndex();
+    return current.isValid() ? current.row() : -1;
+  });
+}
+
+bool QtHost::ListItemSelected(std::string_view name, int index_from_1) {
+  return OnMainThread([this, name, index_from_1] {
+    QAbstractItemView& list = ListOnShow(name);
+    const QModelIndex index = ItemIndex(list, index_from_1);
+    return list.selectionModel() != nullptr && list.selectionModel()->isSelected(index);
+  });
+}
+
+std::string QtHost::ListItemText(std::string_view name, int index_from_1) {
+  return OnMainThread([this, name, index_from_1] {
+    QAbstractItemView& list = ListOnShow(name);
+    const QString text = list.model()->data(ItemIndex(list, index_from_1)).toString();
+    return services::Utf8ToCp1256(text.toStdString());
+  });
+}
+
+std::vector<int> QtHost::ListSelectedIndexes(std::string_view name) {
+  return OnMainThread([this, name] {
+    std::vector<int> selected;
+    const QAbstractItemView& list = ListOnShow(name);
+    if (!list.selectionModel()) return selected;
+    for (const QModelIndex& index : list.selectionModel()->selectedRows()) {
+      selected.push_back(index.row() + 1);
+    }
+    std::sort(selected.begin(), selected.end());
+    return selected;
+  });
+}
+
+std::string QtHost::FlashVariable(std::string_view name, std::string_view variable) {
+  services::DebugLine("media", "STUB: Flash variable " + std::string(variable) + " of " +
+                                   std::string(name) + " reads as empty");
+  return {};
+}
+
+bool QtHost::RegKeyExists(std::string_view) {
+  NotAvailable(kNoRegistry);
+}
+bool QtHost::RegValueExists(std::string_view) {
+  NotAvailable(kNoRegistry);
+}
+bool QtHost::RegReadBool(std::string_view) {
+  NotAvailable(kNoRegistry);
+}
+int QtHost::RegReadInteger(std::string_view) {
+  NotAvailable(kNoRegistry);
+}
+double QtHost::RegReadFloat(std::string_view) {
+  NotAvailable(kNoRegistry);
+}
+std::string QtHost::RegReadText(std::string_view) {
+  NotAvailable(kNoRegistry);
+}
+
+std::optional<double> QtHost::IniReadFloat(std::string_view, std::string_view) {
+  NotAvailable(kNoSettingsFile);
+}
+
+std::optional<bool> QtHost::IniReadBool(std::string_view, std::string_view) {
+  NotAvailable(kNoSettingsFile);
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,58 @@
+#include "app/screen_saver_inhibitor.h"
+
+#include "services/debug_log.h"
+
+#ifdef ORVESSA_HAVE_QTDBUS
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#endif
+
+namespace orvessa::app {
+
+#ifdef ORVESSA_HAVE_QTDBUS
+
+namespace {
+
+constexpr char kService[] = "org.freedesktop.ScreenSaver";
+constexpr char kPath[] = "/org/freedesktop/ScreenSaver";
+
+}  // namespace
+
+void ScreenSaverInhibitor::Inhibit() {
+  if (cookie_) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    services::DebugLine("loader", "no session bus: the screen saver stays as it is");
+    return;
+  }
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "Inhibit");
+  call << QStringLiteral("orvessa") << QStringLiteral("Presentation");
+  const QDBusReply<std::uint32_t> reply = bus.call(call);
+  if (reply.isValid()) {
+    cookie_ = reply.value();
+  } else {
+    services::DebugLine("loader",
+                        "screen saver not inhibited: " + reply.error().message().toStdString());
+  }
+}
+
+void ScreenSaverInhibitor::Uninhibit() {
+  if (!cookie_) return;
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "UnInhibit");
+  call << *cookie_;
+  QDBusConnection::sessionBus().call(call);
+  cookie_.reset();
+}
+
+#else
+
+void ScreenSaverInhibitor::Inhibit() {
+  services::DebugLine("loader", "STUB: screen saver inhibition needs Qt D-Bus");
+}
+
+void ScreenSaverInhibitor::Uninhibit() {}
+
+#endif
+
+}  // namespace orvessa::app

@@ -1,0 +1,44 @@
+#include "app/shutdown.h"
+
+#include <exception>
+
+#include "app/extract_embed.h"
+#include "app/page_table.h"
+#include "services/debug_log.h"
+
+namespace orvessa::app {
+namespace {
+
+// Every step runs even when an earlier one failed.
+template <class Step>
+void Guarded(const char* what, Step&& step) noexcept {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    services::DebugLine("loader", std::string("shutdown: ") + what + ": " + error.what());
+  } catch (...) {
+    services::DebugLine("loader", std::string("shutdown: ") + what + " failed");
+  }
+}
+
+}  // namespace
+
+void TerminateApp(PageTable& pages, RunChanges& changes) noexcept {
+  Guarded("pages", [&] {
+    for (const auto& form : pages.Forms()) {
+      form->move(10000, 10000);
+      form->hide();
+    }
+    services::DebugLine("media", "STUB: no sounds or videos to stop");
+  });
+  Guarded("display mode", [&] { changes.display_modes.Restore(); });
+  Guarded("fonts", [&] { changes.project_fonts.RemoveAll(); });
+  Guarded("screen saver", [&] { changes.screen_saver.Uninhibit(); });
+  Guarded("extracted files", [&] {
+    if (!changes.extraction_folder.empty()) {
+      DeleteExtractedFiles(changes.embedded_files, changes.extraction_folder);
+    }
+  });
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/display_modes.h"
+#include "app/screen_saver_inhibitor.h"
+#include "objects/font_registry.h"
+
+namespace orvessa::app {
+
+class PageTable;
+
+// Everything a run changes on the machine, which shutdown puts back.
+struct RunChanges {
+  DisplayModeState display_modes;
+  objects::FontRegistry project_fonts;
+  ScreenSaverInhibitor screen_saver;
+  std::vector<std::string> embedded_files;  // the entries of the embedded-file list
+  std::filesystem::path extraction_folder;  // host path; empty until it is known
+};
+
+// Moves every page out of sight and hides it, goes back to the start-up display mode, removes
+// the project's fonts, lets the screen saver run again and deletes the extracted files. Never
+// fails; the caller has already stopped the scripts.
+void TerminateApp(PageTable& pages, RunChanges& changes) noexcept;
+
+}  // namespace orvessa::app

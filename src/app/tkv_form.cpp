@@ -1,0 +1,105 @@
+#include "app/tkv_form.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QWheelEvent>
+#include <utility>
+
+#include "app/page_names.h"
+#include "objects/background_painter.h"
+#include "objects/shape_painter.h"
+
+namespace orvessa::app {
+namespace {
+
+objects::ShapeStyle FrameLine() {
+  objects::ShapeStyle style;
+  style.pen_style = text::PenStyle::Solid;
+  style.brush_style = text::BrushStyle::Clear;
+  return style;
+}
+
+}  // namespace
+
+TKVForm::TKVForm(int page_number, PageWindowEvents& events)
+    : page_number_(page_number), events_(events) {
+  setObjectName(QString::fromStdString(PageWindowName(page_number)));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  show_timer_.setSingleShot(true);
+  show_timer_.setInterval(0);
+  show_timer_.callOnTimeout(this, [this] { events_.PageShowTick(*this); });
+}
+
+void TKVForm::SetBackground(PageBackground background) {
+  background_ = std::move(background);
+  update();
+}
+
+void TKVForm::SetClientSize(int width, int height) {
+  if (sizeable_) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width, height);
+  } else {
+    setFixedSize(width, height);
+  }
+}
+
+void TKVForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_.page_color);
+  if (!background_.picture.isNull()) {
+    objects::PaintBackground(painter, background_.picture, rect(), background_.draw_style,
+                             background_.smooth);
+  }
+  if (background_.border_line) {
+    objects::ShapeStyle line = FrameLine();
+    objects::PaintShape(painter, line, size());
+  }
+}
+
+void TKVForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  events_.PageShown(*this);
+  show_timer_.start();
+}
+
+void TKVForm::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous()) return;
+  // The hiding that a closing brings is part of the closing, not a hiding of its own.
+  if (std::exchange(closing_, false)) return;
+  events_.PageHidden(*this);
+}
+
+void TKVForm::closeEvent(QCloseEvent* event) {
+  if (events_.PageClosing(*this)) {
+    closing_ = isVisible();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TKVForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  events_.PageResized(*this);
+}
+
+void TKVForm::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta != 0) events_.PageWheel(*this, delta > 0);
+  event->accept();
+}
+
+void TKVForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  const bool was_minimized = change->oldState().testFlag(Qt::WindowMinimized);
+  if (was_minimized != isMinimized()) events_.PageMinimizedChanged(*this, isMinimized());
+}
+
+}  // namespace orvessa::app

@@ -1,0 +1,93 @@
+#include "app/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QScreen>
+
+namespace orvessa::app {
+namespace {
+
+TEST(PageNames, NumberAfterThePrefix) {
+  EXPECT_EQ(PageWindowName(12), "KV_APPLICATION_FORM12");
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"KV_APPLICATION_FORM1", 1},
+      {"kv_application_form12", 12},
+      {"KV_APPLICATION_FORM", std::nullopt},
+      {"KV_APPLICATION_FORMx", std::nullopt},
+      {"KV_APPLICATION_FORM2b", std::nullopt},
+      {"KVLoad", std::nullopt},
+  };
+  for (const auto& [name, number] : cases) {
+    EXPECT_EQ(PageNumberFromWindowName(name), number) << name;
+  }
+}
+
+TEST(PageNames, TrackerKeepsTheLastPageSeen) {
+  CurrentPageTracker tracker;
+  EXPECT_EQ(tracker.Refresh(std::nullopt), 0);
+  tracker.NoteShown(3);
+  EXPECT_EQ(tracker.Refresh(std::nullopt), 3);
+  EXPECT_EQ(tracker.Refresh("KV_APPLICATION_FORM2"), 2);
+  EXPECT_EQ(tracker.Refresh("KVLoad"), 2);
+  EXPECT_EQ(tracker.Refresh(std::nullopt), 2);
+  tracker.NoteShown(1);  // a page seen before stays the page on show
+  EXPECT_EQ(tracker.Refresh(std::nullopt), 2);
+}
+
+class NoPageEvents : public PageWindowEvents {
+ public:
+  void PageShown(TKVForm&) override {}
+  void PageShowTick(TKVForm&) override {}
+  void PageResized(TKVForm&) override {}
+  bool PageClosing(TKVForm&) override { return true; }
+  void PageHidden(TKVForm&) override {}
+  void PageWheel(TKVForm&, bool) override {}
+  void PageMinimizedChanged(TKVForm&, bool) override {}
+};
+
+class PageTableTest : public testing::Test {
+ protected:
+  PageTableTest() {
+    records.resize(2);
+    records[0].name = "Start";
+    records[1].name = "Info";
+    table.SetRecords(records);
+    for (int n = 1; n <= 2; ++n) table.Add(std::make_unique<TKVForm>(n, events));
+  }
+
+  NoPageEvents events;
+  std::vector<container::Page> records;
+  PageTable table;
+};
+
+TEST_F(PageTableTest, FormsAreFoundByTheirWindowNames) {
+  EXPECT_EQ(table.GetFormByNum(1), table.Forms()[0].get());
+  EXPECT_EQ(table.GetFormByNum(2), table.Forms()[1].get());
+  EXPECT_EQ(table.GetFormByNum(3), nullptr);
+  // The name decides, in any letter case, not the place in the table.
+  table.Forms()[1]->setObjectName("kv_application_form7");
+  EXPECT_EQ(table.GetFormByNum(7), table.Forms()[1].get());
+  EXPECT_EQ(table.GetFormByNum(2), nullptr);
+  EXPECT_EQ(FindScreenForm("KV_APPLICATION_FORM1"), table.Forms()[0].get());
+}
+
+TEST_F(PageTableTest, PagesAreFoundByTheirRecordNames) {
+  EXPECT_EQ(table.PageCount(), 2);
+  EXPECT_EQ(table.FindPageByName("info"), 2);
+  EXPECT_EQ(table.FindPageByName("Start"), 1);
+  EXPECT_EQ(table.FindPageByName("Nowhere"), -1);
+  EXPECT_EQ(table.PageName(2), "Info");
+  EXPECT_EQ(table.PageName(3), "");
+}
+
+TEST_F(PageTableTest, CenterFormByNameUsesTheWorkArea) {
+  TKVForm& form = *table.Forms()[0];
+  form.resize(200, 100);
+  CenterFormByName("kv_application_form1");
+  const QRect area = form.screen()->availableGeometry();
+  EXPECT_EQ(form.x(), area.left() + area.width() / 2 - 100);
+  EXPECT_EQ(form.y(), area.top() + area.height() / 2 - 50);
+}
+
+}  // namespace
+}  // namespace orvessa::app
