@@ -9,6 +9,7 @@
 #include "app/page_names.h"
 #include "objects/background_painter.h"
 #include "objects/shape_painter.h"
+#include "services/debug_log.h"
 
 namespace orvessa::app {
 namespace {
@@ -56,6 +57,12 @@ void TKVForm::paintEvent(QPaintEvent*) {
   if (background_.border_line) {
     objects::ShapeStyle line = FrameLine();
     objects::PaintShape(painter, line, size());
+  }
+  // The start-up benchmark stops its clock at this line.
+  static bool first_paint_reported = false;
+  if (!first_paint_reported) {
+    first_paint_reported = true;
+    services::DebugLine("events", "first paint");
   }
 }
 
