@@ -34,14 +34,14 @@ std::string Dwords(const std::vector<std::uint32_t>& values) {
 
 }  // namespace
 
-std::string MakeIconFile(const std::vector<CursorImageSpec>& images, std::uint16_t type) {
+std::string MakeIconFile(const std::vector<CursorImageDescription>& images, std::uint16_t type) {
   std::string file;
   AppendLittleEndian<std::uint16_t>(file, 0);
   AppendLittleEndian<std::uint16_t>(file, type);
   AppendLittleEndian<std::uint16_t>(file, static_cast<std::uint16_t>(images.size()));
   std::string data;
   const std::size_t data_start = 6 + 16 * images.size();
-  for (const CursorImageSpec& image : images) {
+  for (const CursorImageDescription& image : images) {
     const std::string dib = UniformDib(image.size, image.color);
     file.push_back(static_cast<char>(image.size));
     file.push_back(static_cast<char>(image.size));

@@ -11,14 +11,14 @@
 // Cursor files made at test time, so that no binary fixture is committed.
 namespace orvessa::objects::testing {
 
-struct CursorImageSpec {
+struct CursorImageDescription {
   int size = 32;
   QPoint hotspot;
   QColor color;
 };
 
 // An ICO container (type 2 cursor, type 1 icon) of uniform 32-bit DIBs with an empty mask.
-std::string MakeIconFile(const std::vector<CursorImageSpec>& images, std::uint16_t type = 2);
+std::string MakeIconFile(const std::vector<CursorImageDescription>& images, std::uint16_t type = 2);
 
 struct AniSpec {
   std::vector<std::string> frames;  // .cur files

@@ -25,7 +25,7 @@ TEST(Colors, BytesToColor) {
 }
 
 TEST(Fonts, FontToText) {
-  FontSpec tahoma;
+  FontDescription tahoma;
   tahoma.name = "Tahoma";
   tahoma.size = 10;
   tahoma.charset = 178;
@@ -36,7 +36,7 @@ TEST(Fonts, FontToText) {
 }
 
 TEST(Fonts, TextToFont) {
-  const FontSpec font = TextToFont("Tahoma,10,178,b,u");
+  const FontDescription font = TextToFont("Tahoma,10,178,b,u");
   EXPECT_EQ(font.name, "Tahoma");
   EXPECT_EQ(font.size, 10);
   EXPECT_EQ(font.charset, 178);
@@ -48,7 +48,7 @@ TEST(Fonts, TextToFont) {
   EXPECT_EQ(FontToText(TextToFont("Arial,12,0,N,I,x,S,")), "Arial,12,0,I,S");
   EXPECT_EQ(FontToText(TextToFont("Arial,12,0")), "Arial,12,0,N");
   EXPECT_EQ(FontToText(TextToFont("Arial,12,0,")), "Arial,12,0,N");
-  EXPECT_EQ(FontToText(TextToFont("Arial,12")), FontToText(FontSpec{}));
+  EXPECT_EQ(FontToText(TextToFont("Arial,12")), FontToText(FontDescription{}));
   EXPECT_THROW(TextToFont("Arial,big,0"), std::runtime_error);
   EXPECT_THROW(TextToFont("Arial,12,,b"), std::runtime_error);
 }

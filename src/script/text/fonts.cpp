@@ -7,7 +7,7 @@
 
 namespace orvessa::text {
 
-std::string FontToText(const FontSpec& font) {
+std::string FontToText(const FontDescription& font) {
   std::string out =
       font.name + "," + std::to_string(font.size) + "," + std::to_string(font.charset);
   if (font.bold) out += ",B";
@@ -18,10 +18,10 @@ std::string FontToText(const FontSpec& font) {
   return out;
 }
 
-FontSpec TextToFont(std::string_view text) {
+FontDescription TextToFont(std::string_view text) {
   std::string list(text);
   if (!list.ends_with(',')) list.push_back(',');
-  FontSpec font;
+  FontDescription font;
   const int fields = CountOf(",", list);
   if (fields < 3) return font;
   font.name = GetField(list, ",", 1);
@@ -37,9 +37,9 @@ FontSpec TextToFont(std::string_view text) {
   return font;
 }
 
-std::optional<FontSpec> ColonTextToFont(std::string_view text) {
+std::optional<FontDescription> ColonTextToFont(std::string_view text) {
   if (CountOf(":", text) != 3) return std::nullopt;
-  FontSpec font;
+  FontDescription font;
   font.name = GetField(text, ":", 1);
   font.charset = StrToIntStrict(GetField(text, ":", 2));
   font.size = StrToIntStrict(GetField(text, ":", 3));

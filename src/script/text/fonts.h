@@ -10,7 +10,7 @@
 namespace orvessa::text {
 
 // The defaults are the platform's new font: 8-point "MS Sans Serif", default character set.
-struct FontSpec {
+struct FontDescription {
   std::string name = "MS Sans Serif";
   int size = 8;
   int charset = 1;
@@ -22,12 +22,12 @@ struct FontSpec {
 };
 
 // "name,size,charset" then ",B", ",I", ",U", ",S" for the styles, or ",N" without any.
-std::string FontToText(const FontSpec& font);
+std::string FontToText(const FontDescription& font);
 // Reads "name,size,charset[,b][,i][,u][,s]"; a text with fewer than three fields gives the
 // default font. A size or charset that is no number throws the conversion error.
-FontSpec TextToFont(std::string_view text);
+FontDescription TextToFont(std::string_view text);
 // Reads "name:charset:size:RRGGBB"; no font unless there are exactly three colons. A charset
 // or size that is no number throws the conversion error.
-std::optional<FontSpec> ColonTextToFont(std::string_view text);
+std::optional<FontDescription> ColonTextToFont(std::string_view text);
 
 }  // namespace orvessa::text
