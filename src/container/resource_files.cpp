@@ -36,12 +36,12 @@ std::string SafeComponent(std::string_view name) {
   return out;
 }
 
-std::string PictureNameOfImage(const Project& project, int number) {
+std::string PictureExtensionOfImage(const Project& project, int number) {
   for (const Page& page : project.pages) {
     for (const Object& object : page.objects) {
       const auto* image = std::get_if<ImageObject>(&object.data);
       if (image != nullptr && image->picture_number == number) {
-        return SafeComponent(text::FileExtFromLastDot(image->picture));
+        return text::FileExtFromLastDot(image->picture);
       }
     }
   }
@@ -73,7 +73,7 @@ std::vector<ResourceRef> NameResourceFiles(const Project& project,
     if (auto n = NumberAfter(name, "DATAE"); n && *n <= static_cast<int>(embedded.size())) {
       file = SafeComponent(text::FileNamePart(embedded[*n - 1]));
     } else if (auto k = NumberAfter(name, "IDATA")) {
-      file = name + PictureNameOfImage(project, *k);
+      file = SafeComponent(name + PictureExtensionOfImage(project, *k));
     } else if (NumberAfter(name, "BDATAG")) {
       file = name + std::string(PictureExtension(rcdata_bytes[i]));
     } else if (text::AsciiEqualIgnoringCase(name, "SQLite3")) {
