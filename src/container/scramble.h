@@ -12,6 +12,11 @@ struct ScrambleKey {
   std::uint8_t value = 0;
 };
 
+// Script arguments of the object operations that set event scripts (71 to 78) are stored
+// scrambled with this fixed key, whatever key the container has; the player unscrambles them
+// with it and the packer, or an author writing such a line by hand, scrambles them with it.
+inline constexpr ScrambleKey kScriptArgumentKey{7};
+
 std::string ScrambleText(std::string_view text, ScrambleKey key);
 std::string UnscrambleText(std::string_view text, ScrambleKey key);
 
