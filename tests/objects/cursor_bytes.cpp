@@ -63,17 +63,17 @@ std::string RiffChunk(std::string_view id, std::string_view data) {
   return chunk;
 }
 
-std::string MakeAniFile(const AniSpec& spec) {
+std::string MakeAniFile(const AniDescription& ani) {
   const auto steps =
-      static_cast<std::uint32_t>(spec.sequence.empty() ? spec.frames.size() : spec.sequence.size());
-  const std::uint32_t flags = 1 | (spec.sequence.empty() ? 0 : 2);
+      static_cast<std::uint32_t>(ani.sequence.empty() ? ani.frames.size() : ani.sequence.size());
+  const std::uint32_t flags = 1 | (ani.sequence.empty() ? 0 : 2);
   std::string body = "ACON";
-  body += RiffChunk("anih", Dwords({36, static_cast<std::uint32_t>(spec.frames.size()), steps, 0, 0,
-                                    0, 0, spec.display_rate, flags}));
-  if (!spec.rates.empty()) body += RiffChunk("rate", Dwords(spec.rates));
-  if (!spec.sequence.empty()) body += RiffChunk("seq ", Dwords(spec.sequence));
+  body += RiffChunk("anih", Dwords({36, static_cast<std::uint32_t>(ani.frames.size()), steps, 0, 0,
+                                    0, 0, ani.display_rate, flags}));
+  if (!ani.rates.empty()) body += RiffChunk("rate", Dwords(ani.rates));
+  if (!ani.sequence.empty()) body += RiffChunk("seq ", Dwords(ani.sequence));
   std::string frames = "fram";
-  for (const std::string& frame : spec.frames) frames += RiffChunk("icon", frame);
+  for (const std::string& frame : ani.frames) frames += RiffChunk("icon", frame);
   body += RiffChunk("LIST", frames);
   return RiffChunk("RIFF", body);
 }

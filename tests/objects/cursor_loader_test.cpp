@@ -7,7 +7,7 @@
 namespace orvessa::objects {
 namespace {
 
-using testing::AniSpec;
+using testing::AniDescription;
 using testing::MakeAniFile;
 using testing::MakeIconFile;
 
@@ -71,7 +71,7 @@ std::string GoodCur() {
   return MakeIconFile({{32, {1, 1}, Qt::red}});
 }
 
-AniSpec GoodAni() {
+AniDescription GoodAni() {
   return {{GoodCur(), GoodCur()}, 6, {}, {}};
 }
 
@@ -110,21 +110,21 @@ INSTANTIATE_TEST_SUITE_P(
                    }()},
         DamageCase{"AniSequencePastFrames",
                    [] {
-                     AniSpec spec = GoodAni();
-                     spec.sequence = {0, 2};
-                     return MakeAniFile(spec);
+                     AniDescription ani = GoodAni();
+                     ani.sequence = {0, 2};
+                     return MakeAniFile(ani);
                    }()},
         DamageCase{"AniFewerRatesThanSteps",
                    [] {
-                     AniSpec spec = GoodAni();
-                     spec.rates = {5};
-                     return MakeAniFile(spec);
+                     AniDescription ani = GoodAni();
+                     ani.rates = {5};
+                     return MakeAniFile(ani);
                    }()},
         DamageCase{"AniDamagedFrame",
                    [] {
-                     AniSpec spec = GoodAni();
-                     spec.frames[1] = "broken";
-                     return MakeAniFile(spec);
+                     AniDescription ani = GoodAni();
+                     ani.frames[1] = "broken";
+                     return MakeAniFile(ani);
                    }()},
         DamageCase{"AniCutShort", MakeAniFile(GoodAni()).substr(0, 200)}),
     [](const auto& info) { return std::string(info.param.name); });
