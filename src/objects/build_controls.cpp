@@ -76,8 +76,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetBounds(text, record.left, record.top, record.width, record.height);
   text.setEnabled(record.enabled);
   SetHint(text, object);
-  text.setText(FromCp1256(record.caption));
   SetFontFace(text, record.font_name, record.font_size);
+  text.setText(FromCp1256(record.caption));
   text.RealCursor = record.RealCursor;
   SetCursorCode(text, record.RealCursor, context.services);
   text.evntMDown = record.evntMDown;
@@ -119,9 +119,11 @@ void BuildObject(BuildContext& context, const container::Object& object,
 
   SetBounds(edit, record.left, record.top, record.width, record.height);
   SetHint(edit, object);
+  // The font comes first: laying the text out in a font without its script costs a fallback
+  // search at start-up.
+  SetFontFace(edit, record.font_name, record.font_size);
   edit.setText(FromCp1256(record.text));
   if (auto char_case = text::CharCaseFromCode(record.char_case)) edit.SetCharCase(*char_case);
-  SetFontFace(edit, record.font_name, record.font_size);
   // 0 is no limit, as it was on the legacy edit.
   if (record.max_length > 0) edit.setMaxLength(record.max_length);
   SetTabOrder(edit, record.tab_order);
@@ -151,8 +153,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
 
   SetBounds(button, record.left, record.top, record.width, record.height);
   SetHint(button, object);
-  button.setText(FromCp1256(record.caption));
   SetFontFace(button, record.font_name, record.font_size);
+  button.setText(FromCp1256(record.caption));
   SetTabOrder(button, record.tab_order);
   button.RealCursor = record.RealCursor;
   SetCursorCode(button, record.RealCursor, context.services);

@@ -18,10 +18,15 @@ QByteArray ToByteArray(std::string_view bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The format is known from the signature; letting Qt guess would load every image plug-in
+// and ask each one, which shows in the start-up time.
 QImage ReadWithQt(std::string_view bytes, const char* format) {
-  QImage image;
-  image.loadFromData(ToByteArray(bytes), format);
-  return image;
+  QByteArray data = ToByteArray(bytes);
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 Picture ReadGif(std::string_view bytes) {
@@ -29,6 +34,7 @@ Picture ReadGif(std::string_view bytes) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "gif");
+  reader.setAutoDetectImageFormat(false);
   const bool animated = reader.supportsAnimation() && reader.imageCount() > 1;
   Picture picture{PictureFormat::Gif, reader.read(), {}};
   if (animated && !picture.IsEmpty()) picture.animation = data;
