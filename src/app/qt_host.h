@@ -53,6 +53,9 @@ class QtHost : public script::Host {
   std::string ListItemText(std::string_view name, int index_from_1) override;
   std::vector<int> ListSelectedIndexes(std::string_view name) override;
   std::string FlashVariable(std::string_view name, std::string_view variable) override;
+  bool ObjectExists(int page, std::string_view name) override;
+  void DoObjAction(int page, std::string_view name,
+                   const script::ObjectOperation& operation) override;
 
   bool RegKeyExists(std::string_view key_path) override;
   bool RegValueExists(std::string_view value_name) override;
@@ -69,6 +72,7 @@ class QtHost : public script::Host {
 
  private:
   QWidget& Page(int page) const;
+  QObject* ObjectOnPage(int page, std::string_view name);
   QObject& ObjectOnShow(std::string_view name);
   QAbstractItemView& ListOnShow(std::string_view name);
   const container::Object* RecordOnShow(std::string_view name);

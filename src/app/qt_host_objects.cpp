@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/main_thread_call.h"
+#include "app/object_operations.h"
 #include "app/page_table.h"
 #include "app/qt_host.h"
 #include "script/script_error.h"
@@ -45,12 +46,17 @@ QModelIndex ItemIndex(const QAbstractItemView& list, int index_from_1) {
 
 }  // namespace
 
-QObject& QtHost::ObjectOnShow(std::string_view name) {
-  QWidget& page = Page(pages_.CurrentPageNumber());
-  for (QObject* child : page.findChildren<QObject*>()) {
-    if (IsObjectNamed(*child, name)) return *child;
+QObject* QtHost::ObjectOnPage(int page, std::string_view name) {
+  for (QObject* child : Page(page).findChildren<QObject*>()) {
+    if (IsObjectNamed(*child, name)) return child;
   }
-  NoObject(name);
+  return nullptr;
+}
+
+QObject& QtHost::ObjectOnShow(std::string_view name) {
+  QObject* object = ObjectOnPage(pages_.CurrentPageNumber(), name);
+  if (!object) NoObject(name);
+  return *object;
 }
 
 QAbstractItemView& QtHost::ListOnShow(std::string_view name) {
@@ -78,6 +84,22 @@ const container::Object& QtHost::MediaRecordOnShow(std::string_view name) {
     NoObject(name);
   }
   return *record;
+}
+
+bool QtHost::ObjectExists(int page, std::string_view name) {
+  return OnMainThread([this, page, name] {
+    return pages_.GetFormByNum(page) != nullptr && ObjectOnPage(page, name) != nullptr;
+  });
+}
+
+void QtHost::DoObjAction(int page, std::string_view name,
+                         const script::ObjectOperation& operation) {
+  OnMainThread([this, page, name, &operation] {
+    QObject* object = ObjectOnPage(page, name);
+    if (!object) NoObject(name);
+    app::DoObjAction(*object, operation);
+    return true;  // a result, which the hand-over to the main thread needs
+  });
 }
 
 bool QtHost::ObjectVisible(std::string_view name) {

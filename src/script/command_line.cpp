@@ -38,7 +38,8 @@ DecodedLine DecodeLine(std::string_view line) {
 
   const std::string_view number_text = std::string_view(blank_free).substr(0, blank_free.find('('));
   try {
-    return DecodedLine{DecodedLine::Kind::kCommand, "", "", text::StrToIntStrict(number_text)};
+    return DecodedLine{DecodedLine::Kind::kCommand, "", std::string(line),
+                       text::StrToIntStrict(number_text)};
   } catch (const std::runtime_error& error) {
     return DecodedLine{DecodedLine::Kind::kBadNumber, "", error.what(), 0};
   }

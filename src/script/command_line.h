@@ -10,9 +10,11 @@ struct DecodedLine {
   enum class Kind { kEmpty, kAssignNumber, kAssignText, kAssignBool, kCommand, kBadNumber };
 
   Kind kind = Kind::kEmpty;
-  std::string name;   // assignments: the variable name as written after its prefix
-  std::string value;  // assignments: the expression; kBadNumber: the conversion message
-  int number = 0;     // kCommand
+  std::string name;  // assignments: the variable name as written after its prefix
+  // assignments: the expression; kCommand: the line as written; kBadNumber: the conversion
+  // message
+  std::string value;
+  int number = 0;  // kCommand
 };
 
 DecodedLine DecodeLine(std::string_view line);

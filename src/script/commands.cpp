@@ -4,6 +4,7 @@
 
 #include "script/evaluate.h"
 #include "script/functions.h"
+#include "script/object_command.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
 #include "services/debug_log.h"
@@ -11,6 +12,7 @@
 namespace orvessa::script {
 namespace {
 
+constexpr int kObjectCommand = 10;
 constexpr int kExitScript = 23;
 constexpr int kFirstUserFunction = 121;
 
@@ -21,8 +23,11 @@ bool IsKnownCommand(int number) {
          number >= kFirstUserFunction;
 }
 
-void RunCommand(Runtime& runtime, int number) {
-  if (number == kExitScript) {
+void RunCommand(Runtime& runtime, const DecodedLine& line) {
+  const int number = line.number;
+  if (number == kObjectCommand) {
+    RunObjectCommand(runtime, line.value);
+  } else if (number == kExitScript) {
     runtime.stop_request = true;
   } else if (IsKnownCommand(number) && services::DebugEnabled("script")) {
     services::DebugLine("script", "STUB: command " + std::to_string(number) + " is not built yet");
@@ -46,7 +51,7 @@ void RunDecodedLine(Runtime& runtime, ScriptTarget, const DecodedLine& line, int
       runtime.values.SetBoolVar(line.name, EvaluateExpression(runtime, line.value) > 0);
       break;
     case DecodedLine::Kind::kCommand:
-      RunCommand(runtime, line.number);
+      RunCommand(runtime, line);
       break;
     case DecodedLine::Kind::kBadNumber:
       throw ScriptError(line.value);

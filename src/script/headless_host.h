@@ -42,6 +42,8 @@ class HeadlessHost : public Host {
   std::string ListItemText(std::string_view name, int index_from_1) override;
   std::vector<int> ListSelectedIndexes(std::string_view name) override;
   std::string FlashVariable(std::string_view name, std::string_view variable) override;
+  bool ObjectExists(int, std::string_view) override { return false; }
+  void DoObjAction(int, std::string_view, const ObjectOperation&) override {}
 
   bool RegKeyExists(std::string_view) override { return false; }
   bool RegValueExists(std::string_view) override { return false; }

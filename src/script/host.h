@@ -11,6 +11,8 @@ class DosPaths;
 
 namespace orvessa::script {
 
+class ObjectOperation;
+
 struct HostPoint {
   int x = 0;
   int y = 0;
@@ -56,6 +58,11 @@ class Host {
   virtual std::string ListItemText(std::string_view name, int index_from_1) = 0;
   virtual std::vector<int> ListSelectedIndexes(std::string_view name) = 0;  // from 1, ascending
   virtual std::string FlashVariable(std::string_view name, std::string_view variable) = 0;
+
+  // Object commands, on the object named "OBJ" + name on any page. The operation runs on the
+  // main thread whichever thread asks; its errors propagate.
+  virtual bool ObjectExists(int page, std::string_view name) = 0;
+  virtual void DoObjAction(int page, std::string_view name, const ObjectOperation& operation) = 0;
 
   // The shared registry object and settings file that commands open.
   // Closes the key that is open before it looks for this one.

@@ -93,8 +93,7 @@ class ListBoxDrawing : public DrawingTest {
   QImage shot;
 };
 
-// Selecting the row needs object operation 95, which is not built yet; enable it with that.
-TEST_F(ListBoxDrawing, DISABLED_SelectedRowTakesTheSelectionColours) {
+TEST_F(ListBoxDrawing, SelectedRowTakesTheSelectionColours) {
   const QRect band = Extent(shot, kLtr, QColor("#00C000"), 0);
   ASSERT_TRUE(band.isValid()) << "no selected row drawn";
   // The second row, not the first, spans the list's width.

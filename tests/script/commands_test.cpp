@@ -43,8 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"!b = 0.3", Kind::kAssignBool, "b", "0.3", 0},
         // Without "=" the whole line is the value of a variable with an empty name.
         DecodeCase{"#a", Kind::kAssignNumber, "", "#a", 0},
-        DecodeCase{" 20 (\"x\", \"y\", 36)", Kind::kCommand, "", "", 20},
-        DecodeCase{"23", Kind::kCommand, "", "", 23}, DecodeCase{"-4", Kind::kCommand, "", "", -4},
+        // Commands keep the line as written, for their arguments.
+        DecodeCase{" 20 (\"x\", \"y\", 36)", Kind::kCommand, "", " 20 (\"x\", \"y\", 36)", 20},
+        DecodeCase{"23", Kind::kCommand, "", "23", 23},
+        DecodeCase{"-4", Kind::kCommand, "", "-4", -4},
         DecodeCase{"   ", Kind::kBadNumber, "", "'' is not a valid integer value", 0},
         DecodeCase{"go(1)", Kind::kBadNumber, "", "'go' is not a valid integer value", 0}));
 
