@@ -35,11 +35,10 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvtimer");
   auto& timer = RenameClone<TKVTimer>(context.window, "new_kelovarin_new_timer",
                                       ComponentName("OBJ", object.name));
-  timer.Enabled = record.enabled;
-  timer.LoopCounter = 0;
   timer.SetInterval(record.interval);
   timer.NumberOfLoops = record.NumberOfLoops;
   timer.evntTimer = record.evntTimer;
+  timer.SetEnabled(record.enabled);
 }
 
 void BuildObject(BuildContext& context, const container::Object& object,
