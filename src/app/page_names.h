@@ -22,6 +22,8 @@ class CurrentPageTracker {
   int Refresh(std::optional<std::string_view> active_window_name);
   // A page that comes on screen while no page window is active counts as the page on show.
   void NoteShown(int page_number);
+  // A page change makes its page the page on show before the window system activates it.
+  void NoteSwitchedTo(int page_number) { stored_ = page_number; }
 
  private:
   int stored_ = 0;

@@ -45,9 +45,13 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       paths_(DrivesFor(options_.file)),
       key_filter_(keys_),
       hint_tracker_([this](const std::string& hint) { HintChanged(hint); }),
-      host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminating_),
+      host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminating_,
+            last_window_flag_),
       runtime_(host_),
-      runner_(runtime_, boxes_) {
+      runner_(runtime_, boxes_),
+      // Object scripts run for the main window, whichever page holds the object.
+      object_events_(runtime_.values, keys_,
+                     [this](std::string_view script) { runner_.Run(1, script); }) {
   folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);

@@ -11,6 +11,7 @@
 #include "app/key_state.h"
 #include "app/key_state_filter.h"
 #include "app/message_boxes.h"
+#include "app/object_events.h"
 #include "app/page_table.h"
 #include "app/project_cursors.h"
 #include "app/qt_host.h"
@@ -101,16 +102,17 @@ class Player final : public PageWindowEvents, public objects::BuildServices {
   KeyStateFilter key_filter_;
   HintTracker hint_tracker_;
   std::atomic<bool> terminating_ = false;
+  std::atomic<bool> last_window_flag_ = false;
   PageTable pages_;
   QtHost host_;
   script::Runtime runtime_;
   ScriptRunner runner_;
+  ObjectEvents object_events_;
   RunChanges changes_;
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;
   std::function<void()> first_shown_hook_;
   int main_cursor_code_ = 0;
-  bool last_window_flag_ = false;
   bool build_terminated_ = false;
   bool shutting_down_ = false;
 };

@@ -222,6 +222,7 @@ void Player::BuildPage(int page_number, const container::Page& page) {
   cursors_.Apply(form, CursorCodeShown(page.cursor));
   RegisterFonts(page.markers);
   objects::BuildPageObjects(form, page_number, presentation_->project, page, *this);
+  object_events_.BindPage(form);
 }
 
 void Player::FinishPages() {

@@ -8,6 +8,7 @@
 
 #include "app/key_state.h"
 #include "app/main_thread_call.h"
+#include "app/page_change.h"
 #include "app/page_table.h"
 #include "script/script_error.h"
 #include "services/codepage.h"
@@ -31,12 +32,14 @@ const QScreen& PrimaryScreen() {
 }  // namespace
 
 QtHost::QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
-               std::vector<std::string> command_line, const std::atomic<bool>& terminating)
+               std::vector<std::string> command_line, const std::atomic<bool>& terminating,
+               std::atomic<bool>& last_window_flag)
     : pages_(pages),
       paths_(paths),
       keys_(keys),
       command_line_(std::move(command_line)),
-      terminating_(terminating) {}
+      terminating_(terminating),
+      last_window_flag_(last_window_flag) {}
 
 script::HostPoint QtHost::MouseScreenPos() {
   return OnMainThread([] { return PointOf(QCursor::pos()); });
@@ -74,6 +77,12 @@ std::string QtHost::PageName(int page) {
 }
 int QtHost::FindPageByName(std::string_view name) {
   return pages_.FindPageByName(name);
+}
+void QtHost::ShowPageByName(std::string_view name) {
+  OnMainThread([this, name] {
+    app::ShowPageByName(pages_, name);
+    return true;  // a result, which the hand-over to the main thread needs
+  });
 }
 
 QWidget& QtHost::Page(int page) const {

@@ -26,8 +26,10 @@ class QtHost : public script::Host {
  public:
   // `command_line` is argument 0 (the presentation file's Windows path) and the presentation's
   // own arguments, Windows-1256.
+  // `last_window_flag` is the main window's, which page-change commands switch on.
   QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
-         std::vector<std::string> command_line, const std::atomic<bool>& terminating);
+         std::vector<std::string> command_line, const std::atomic<bool>& terminating,
+         std::atomic<bool>& last_window_flag);
 
   script::HostPoint MouseScreenPos() override;
   bool IsKeyDown(int virtual_key) override;
@@ -43,6 +45,8 @@ class QtHost : public script::Host {
   script::HostSize PageClientSize(int page) override;
   script::HostPoint PagePosition(int page) override;
   script::HostPoint MousePagePos(int page) override;
+  void SetLastWindowFlag() override { last_window_flag_ = true; }
+  void ShowPageByName(std::string_view name) override;
 
   bool ObjectVisible(std::string_view name) override;
   int MediaVolume(std::string_view name) override;
@@ -83,6 +87,7 @@ class QtHost : public script::Host {
   const KeyStateTable& keys_;
   const std::vector<std::string> command_line_;
   const std::atomic<bool>& terminating_;
+  std::atomic<bool>& last_window_flag_;
 };
 
 }  // namespace orvessa::app

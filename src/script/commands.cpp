@@ -5,6 +5,7 @@
 #include "script/evaluate.h"
 #include "script/functions.h"
 #include "script/object_command.h"
+#include "script/page_commands.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
 #include "services/debug_log.h"
@@ -27,9 +28,14 @@ void RunCommand(Runtime& runtime, const DecodedLine& line) {
   const int number = line.number;
   if (number == kObjectCommand) {
     RunObjectCommand(runtime, line.value);
-  } else if (number == kExitScript) {
+    return;
+  }
+  if (number == kExitScript) {
     runtime.stop_request = true;
-  } else if (IsKnownCommand(number) && services::DebugEnabled("script")) {
+    return;
+  }
+  if (RunPageCommand(runtime, number, line.value)) return;
+  if (IsKnownCommand(number) && services::DebugEnabled("script")) {
     services::DebugLine("script", "STUB: command " + std::to_string(number) + " is not built yet");
   }
 }

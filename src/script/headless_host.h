@@ -32,6 +32,9 @@ class HeadlessHost : public Host {
   HostSize PageClientSize(int page) override;
   HostPoint PagePosition(int page) override;
   HostPoint MousePagePos(int page) override;
+  // One page: no change of page is possible.
+  void SetLastWindowFlag() override {}
+  void ShowPageByName(std::string_view) override {}
 
   bool ObjectVisible(std::string_view name) override;
   int MediaVolume(std::string_view name) override;

@@ -47,6 +47,10 @@ class Host {
   virtual HostSize PageClientSize(int page) = 0;
   virtual HostPoint PagePosition(int page) = 0;
   virtual HostPoint MousePagePos(int page) = 0;
+  // Page changes: the main window's last-window flag goes on, then every page of that name in
+  // turn takes the place of the page on show.
+  virtual void SetLastWindowFlag() = 0;
+  virtual void ShowPageByName(std::string_view name) = 0;
 
   // Objects on the page on show.
   virtual bool ObjectVisible(std::string_view name) = 0;

@@ -4,6 +4,8 @@
 
 #include <QScreen>
 
+#include "app/page_change.h"
+
 namespace orvessa::app {
 namespace {
 
@@ -87,6 +89,29 @@ TEST_F(PageTableTest, CenterFormByNameUsesTheWorkArea) {
   const QRect area = form.screen()->availableGeometry();
   EXPECT_EQ(form.x(), area.left() + area.width() / 2 - 100);
   EXPECT_EQ(form.y(), area.top() + area.height() / 2 - 50);
+}
+
+TEST_F(PageTableTest, ShowPageByNameSwitchesToThePageInTheOldOnesPlace) {
+  TKVForm& start = *table.Forms()[0];
+  TKVForm& info = *table.Forms()[1];
+  start.setFixedSize(300, 200);
+  start.move(40, 50);
+  info.setFixedSize(100, 100);
+  start.show();
+  table.Tracker().NoteSwitchedTo(1);
+
+  ShowPageByName(table, "INFO");
+  EXPECT_TRUE(info.isVisible());
+  EXPECT_FALSE(start.isVisible());
+  EXPECT_EQ(info.size(), QSize(300, 200));
+  EXPECT_EQ(info.pos(), QPoint(40, 50));
+  EXPECT_EQ(table.CurrentPageNumber(), 2);
+
+  // The page on show itself, or no such page: nothing changes.
+  ShowPageByName(table, "Info");
+  ShowPageByName(table, "Nowhere");
+  EXPECT_TRUE(info.isVisible());
+  EXPECT_FALSE(start.isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,340 @@
+#include "app/object_events.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <string>
+
+#include "app/shape_hit_test.h"
+#include "objects/kv_button.h"
+#include "objects/kv_edit.h"
+#include "objects/kv_image.h"
+#include "objects/kv_list_box.h"
+#include "objects/kv_shape.h"
+#include "objects/kv_text.h"
+#include "objects/kv_timer.h"
+#include "objects/palette_color.h"
+#include "script/text/ascii_case.h"
+#include "services/codepage.h"
+
+namespace orvessa::app {
+namespace {
+
+constexpr std::size_t kVariableNameLimit = 64;
+
+bool IsPress(const QEvent& event) {
+  return event.type() == QEvent::MouseButtonPress;
+}
+bool IsLeftRelease(const QEvent& event) {
+  return event.type() == QEvent::MouseButtonRelease &&
+         static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+}
+QPoint Position(const QEvent& event) {
+  return static_cast<const QMouseEvent&>(event).position().toPoint();
+}
+Qt::MouseButton Button(const QEvent& event) {
+  return static_cast<const QMouseEvent&>(event).button();
+}
+
+// No control of the page keeps the keyboard focus.
+void ClearPageFocus(const QWidget& object) {
+  if (QWidget* focused = object.window()->focusWidget()) focused->clearFocus();
+}
+
+// The enabled object of class T under the cursor on the object's page, if any.
+template <class T>
+T* ObjectUnderCursor(const QWidget& object) {
+  QWidget* page = object.window();
+  QWidget* found = page->childAt(page->mapFromGlobal(QCursor::pos()));
+  while (found && found->parentWidget() != page) found = found->parentWidget();
+  auto* typed = dynamic_cast<T*>(found);
+  return typed && typed->isEnabled() ? typed : nullptr;
+}
+
+// The string variable an edit's text goes to: its name without "OBJ", lower-cased.
+std::string EditVariableName(const QObject& edit) {
+  const std::string name = services::Utf8ToCp1256(edit.objectName().toStdString());
+  return text::AsciiLower(name.substr(std::min<std::size_t>(3, name.size()), kVariableNameLimit));
+}
+
+}  // namespace
+
+ObjectEvents::ObjectEvents(script::TValues& values, const KeyStateTable& keys,
+                           std::function<void(std::string_view)> run)
+    : values_(values), keys_(keys), run_(std::move(run)) {}
+
+void ObjectEvents::BindPage(QWidget& page) {
+  for (QObject* child : page.children()) {
+    if (auto* timer = dynamic_cast<objects::TKVTimer*>(child)) {
+      timer->OnTick = [this](objects::TKVTimer& ticking) { Run(ticking.evntTimer); };
+      continue;
+    }
+    if (!child->isWidgetType()) continue;
+    child->installEventFilter(this);
+    connect(child, &QObject::destroyed, this, [this](QObject* gone) { hover_.erase(gone); });
+    if (auto* list = dynamic_cast<objects::TKVListBox*>(child)) {
+      // A list box gets its mouse events through its viewport.
+      list->viewport()->installEventFilter(this);
+    } else if (auto* button = dynamic_cast<objects::TKVButton*>(child)) {
+      connect(button, &QPushButton::clicked, this, [this, button] {
+        SetPolledVariables(*button);
+        Run(button->evntMup);
+      });
+    } else if (auto* edit = dynamic_cast<objects::TKVEdit*>(child)) {
+      connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& now) {
+        values_.SetStringVar(EditVariableName(*edit), services::Utf8ToCp1256(now.toStdString()));
+        Run(edit->evntCH);
+      });
+    } else if (auto* shape = dynamic_cast<objects::TKVShape*>(child)) {
+      shape->setMouseTracking(true);
+    }
+  }
+}
+
+bool ObjectEvents::eventFilter(QObject* watched, QEvent* event) {
+  QObject* object = watched;
+  if (auto* list = dynamic_cast<objects::TKVListBox*>(watched->parent())) {
+    if (watched == list->viewport()) return ListEvent(*list, *event);
+  }
+  if (auto* text = dynamic_cast<objects::TKVText*>(object)) return TextEvent(*text, *event);
+  if (auto* edit = dynamic_cast<objects::TKVEdit*>(object)) return EditEvent(*edit, *event);
+  if (auto* button = dynamic_cast<objects::TKVButton*>(object)) return ButtonEvent(*button, *event);
+  if (auto* image = dynamic_cast<objects::TKVImage*>(object)) return ImageEvent(*image, *event);
+  if (auto* shape = dynamic_cast<objects::TKVShape*>(object)) return ShapeEvent(*shape, *event);
+  return false;
+}
+
+void ObjectEvents::SetEventVariables(QPoint position, Qt::MouseButton button) {
+  values_.SetNumberVar("_mx", position.x());
+  values_.SetNumberVar("_my", position.y());
+  switch (button) {
+    case Qt::LeftButton:
+      values_.SetNumberVar("_btn", 1);
+      break;
+    case Qt::MiddleButton:
+      values_.SetNumberVar("_btn", 2);
+      break;
+    case Qt::RightButton:
+      values_.SetNumberVar("_btn", 3);
+      break;
+    default:
+      break;
+  }
+}
+
+void ObjectEvents::SetPolledVariables(const QWidget& object) {
+  const QPoint on_page = object.window()->mapFromGlobal(QCursor::pos());
+  values_.SetNumberVar("_mx", on_page.x());
+  values_.SetNumberVar("_my", on_page.y());
+  // The last button found down wins; with none down "_btn" keeps its value.
+  const struct {
+    int key;
+    int number;
+  } buttons[] = {{kVkLeftButton, 1}, {kVkMiddleButton, 2}, {kVkRightButton, 3}};
+  for (const auto& b : buttons) {
+    if (keys_.IsDown(b.key)) values_.SetNumberVar("_btn", b.number);
+  }
+}
+
+ObjectEvents::Hover& ObjectEvents::HoverOf(QObject& object) {
+  return hover_.try_emplace(&object, Hover::kOutside).first->second;
+}
+
+bool ObjectEvents::TextEvent(objects::TKVText& text, QEvent& event) {
+  if (IsPress(event)) {
+    TextMouseDown(text, Position(event), Button(event));
+  } else if (IsLeftRelease(event)) {
+    objects::TKVText* under = ObjectUnderCursor<objects::TKVText>(text);
+    if (under) TextEnter(*under);
+    if (under == &text) {
+      SetEventVariables(Position(event), Qt::LeftButton);
+      Run(text.evntMUp);
+    }
+  } else if (event.type() == QEvent::Enter) {
+    TextEnter(text);
+  } else if (event.type() == QEvent::Leave) {
+    if (text.ColorEvents) objects::SetPaletteColor(text, QPalette::WindowText, text.ColorNormal);
+    Run(text.evntMLeave);
+  }
+  return false;
+}
+
+void ObjectEvents::TextEnter(objects::TKVText& text) {
+  if (!text.window()->isActiveWindow()) return;
+  if (text.ColorEvents) {
+    if (keys_.IsDown(kVkLeftButton)) {
+      TextMouseDown(text, text.mapFromGlobal(QCursor::pos()), Qt::LeftButton);
+    } else {
+      objects::SetPaletteColor(text, QPalette::WindowText, text.ColorHover);
+    }
+  }
+  Run(text.evntMEnter);
+}
+
+void ObjectEvents::TextMouseDown(objects::TKVText& text, QPoint position, Qt::MouseButton button) {
+  ClearPageFocus(text);
+  if (button == Qt::LeftButton && text.ColorEvents) {
+    objects::SetPaletteColor(text, QPalette::WindowText, text.ColorClick);
+  }
+  SetEventVariables(position, button);
+  Run(text.evntMDown);
+}
+
+void ObjectEvents::EditColours(objects::TKVEdit& edit, Hover hover) {
+  const auto [back, font] = hover == Hover::kInside ? std::pair(edit.ColorHover, edit.ColorHoverF)
+                            : hover == Hover::kFocused
+                                ? std::pair(edit.ColorEnter, edit.ColorEnterF)
+                                : std::pair(edit.ColorNormal, edit.ColorNormalF);
+  objects::SetPaletteColor(edit, QPalette::Base, back);
+  objects::SetPaletteColor(edit, QPalette::Text, font);
+}
+
+bool ObjectEvents::EditEvent(objects::TKVEdit& edit, QEvent& event) {
+  Hover& hover = HoverOf(edit);
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+      SetEventVariables(Position(event), Button(event));
+      Run(edit.evntMdown);
+      break;
+    case QEvent::MouseButtonRelease:
+      if (edit.rect().contains(Position(event))) {
+        SetPolledVariables(edit);
+        Run(edit.evntMup);
+      }
+      break;
+    case QEvent::FocusIn:
+      if (edit.ColorEvents) EditColours(edit, Hover::kFocused);
+      hover = Hover::kFocused;
+      Run(edit.evntMenter);
+      break;
+    case QEvent::FocusOut:
+      // The normal colours come back whatever ColorEvents says.
+      EditColours(edit, Hover::kOutside);
+      hover = Hover::kOutside;
+      break;
+    case QEvent::Enter:
+    case QEvent::Leave: {
+      // A focused edit neither enters nor leaves; nothing happens while another window is active.
+      if (hover == Hover::kFocused || !edit.window()->isActiveWindow()) break;
+      const bool entering = event.type() == QEvent::Enter;
+      hover = entering ? Hover::kInside : Hover::kOutside;
+      if (edit.ColorEvents) EditColours(edit, hover);
+      Run(entering ? edit.evntMenter : edit.evntMleave);
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+bool ObjectEvents::ButtonEvent(objects::TKVButton& button, QEvent& event) {
+  if (IsPress(event)) {
+    SetEventVariables(Position(event), Button(event));
+    Run(button.evntMdown);
+  } else if (event.type() == QEvent::Enter) {
+    Run(button.evntMenter);
+  } else if (event.type() == QEvent::Leave) {
+    Run(button.evntMleave);
+  }
+  return false;
+}
+
+bool ObjectEvents::ImageEvent(objects::TKVImage& image, QEvent& event) {
+  if (IsPress(event)) {
+    ClearPageFocus(image);
+    SetPolledVariables(image);
+    Run(image.evntMDown);
+  } else if (IsLeftRelease(event)) {
+    objects::TKVImage* under = ObjectUnderCursor<objects::TKVImage>(image);
+    if (under) Run(under->evntMEnter);
+    if (under == &image) {
+      SetEventVariables(Position(event), Qt::LeftButton);
+      Run(image.evntMUp);
+    }
+  } else if (event.type() == QEvent::Enter) {
+    Run(image.evntMEnter);
+  } else if (event.type() == QEvent::Leave) {
+    Run(image.evntMLeave);
+  }
+  return false;
+}
+
+bool ObjectEvents::ShapeEvent(objects::TKVShape& shape, QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseMove: {
+      // While a button holds the mouse on the shape, nothing changes.
+      if (static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton) break;
+      if (ShapeHitTest(shape, Position(event))) {
+        ShapeEnter(shape);
+      } else {
+        ShapeLeave(shape);
+      }
+      break;
+    }
+    case QEvent::Leave:
+      ShapeLeave(shape);
+      break;
+    case QEvent::MouseButtonPress:
+      if (!ShapeHitTest(shape, Position(event))) return true;
+      ClearPageFocus(shape);
+      SetEventVariables(Position(event), Button(event));
+      Run(shape.evntMDown);
+      break;
+    case QEvent::MouseButtonRelease: {
+      if (!ShapeHitTest(shape, Position(event))) return true;
+      if (!IsLeftRelease(event)) break;
+      objects::TKVShape* under = ObjectUnderCursor<objects::TKVShape>(shape);
+      if (under && ShapeHitTest(*under, under->mapFromGlobal(QCursor::pos()))) {
+        ShapeEnter(*under);
+      }
+      if (under == &shape) {
+        SetEventVariables(Position(event), Qt::LeftButton);
+        Run(shape.evntMUp);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+void ObjectEvents::ShapeEnter(objects::TKVShape& shape) {
+  Hover& hover = HoverOf(shape);
+  if (hover == Hover::kInside) return;
+  hover = Hover::kInside;
+  Run(shape.evntMEnter);
+}
+
+void ObjectEvents::ShapeLeave(objects::TKVShape& shape) {
+  Hover& hover = HoverOf(shape);
+  if (hover != Hover::kInside) return;
+  hover = Hover::kOutside;
+  Run(shape.evntMLeave);
+}
+
+bool ObjectEvents::ListEvent(objects::TKVListBox& list, QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+      list.viewport()->repaint();
+      SetEventVariables(Position(event), Button(event));
+      Run(list.evntMdown);
+      break;
+    case QEvent::MouseButtonRelease:
+      list.viewport()->repaint();
+      SetPolledVariables(list);
+      Run(list.evntMup);
+      break;
+    case QEvent::MouseButtonDblClick:
+      Run(list.evntdbl);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace orvessa::app
