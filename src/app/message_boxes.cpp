@@ -5,6 +5,10 @@
 namespace orvessa::app {
 namespace {
 
+using script::BoxAnswer;
+using script::BoxIcon;
+using script::MessageBoxStyle;
+
 // Player texts break lines with CR LF or a lone CR; both show as one line break.
 std::string WithLineFeeds(const std::string& text) {
   std::string result;
@@ -18,7 +22,65 @@ std::string WithLineFeeds(const std::string& text) {
   return result;
 }
 
+QMessageBox::Icon QtIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::kError:
+      return QMessageBox::Critical;
+    case BoxIcon::kQuestion:
+      return QMessageBox::Question;
+    case BoxIcon::kWarning:
+      return QMessageBox::Warning;
+    case BoxIcon::kInformation:
+      return QMessageBox::Information;
+    case BoxIcon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton QtButton(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::kOk:
+      return QMessageBox::Ok;
+    case BoxAnswer::kCancel:
+      return QMessageBox::Cancel;
+    case BoxAnswer::kAbort:
+      return QMessageBox::Abort;
+    case BoxAnswer::kRetry:
+      return QMessageBox::Retry;
+    case BoxAnswer::kIgnore:
+      return QMessageBox::Ignore;
+    case BoxAnswer::kYes:
+      return QMessageBox::Yes;
+    case BoxAnswer::kNo:
+      return QMessageBox::No;
+  }
+  return QMessageBox::NoButton;
+}
+
 }  // namespace
+
+BoxAnswer MessageBoxes::Ask(const std::string& caption, const std::string& text, int style) {
+  const MessageBoxStyle decoded = script::DecodeMessageBoxStyle(style);
+  if (offscreen_) {
+    err_ << WithLineFeeds(text) << '\n';
+    err_.flush();
+    return decoded.default_button;
+  }
+  QMessageBox box(QtIcon(decoded.icon), QString::fromStdString(caption),
+                  QString::fromStdString(WithLineFeeds(text)));
+  for (BoxAnswer answer : decoded.buttons) box.addButton(QtButton(answer));
+  box.setDefaultButton(QtButton(decoded.default_button));
+  box.exec();
+  for (BoxAnswer answer : decoded.buttons) {
+    if (box.clickedButton() == box.button(QtButton(answer))) return answer;
+  }
+  // Closed without a button: the platform answers Cancel when there is one, else the default.
+  for (BoxAnswer answer : decoded.buttons) {
+    if (answer == BoxAnswer::kCancel) return answer;
+  }
+  return decoded.default_button;
+}
 
 void MessageBoxes::Show(MessageIcon icon, const std::string& caption, const std::string& text) {
   if (offscreen_) {

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "script/message_box_style.h"
+
 namespace orvessa::app {
 
 enum class MessageIcon { kWarning, kError };
@@ -14,6 +16,9 @@ class MessageBoxes {
   MessageBoxes(bool offscreen, std::ostream& err) : offscreen_(offscreen), err_(err) {}
 
   void Show(MessageIcon icon, const std::string& caption, const std::string& text);
+  // A script's message box with the platform's style flags; the answer, the default button's
+  // when offscreen.
+  script::BoxAnswer Ask(const std::string& caption, const std::string& text, int style);
   bool Offscreen() const { return offscreen_; }
 
  private:

@@ -46,7 +46,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       key_filter_(keys_),
       hint_tracker_([this](const std::string& hint) { HintChanged(hint); }),
       host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminating_,
-            last_window_flag_),
+            last_window_flag_, *this),
       runtime_(host_),
       runner_(runtime_, boxes_),
       // Object scripts run for the main window, whichever page holds the object.
@@ -149,6 +149,16 @@ QCursor Player::CursorForCode(int code) {
 
 void Player::ShowWarning(const QString& text) {
   boxes_.Show(MessageIcon::kWarning, title_, text.toStdString());
+}
+
+script::BoxAnswer Player::AskMessageBox(const QString& text, const QString& caption, int style) {
+  return boxes_.Ask(caption.toStdString(), text.toStdString(), style);
+}
+
+void Player::CloseMainWindow() {
+  // Every window goes out of sight first, then closing the main window ends the presentation.
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  if (TKVForm* main = pages_.GetFormByNum(1)) main->close();
 }
 
 std::string Player::ParsePathDirect(std::string_view path) {

@@ -36,7 +36,7 @@ struct PlayerOptions {
 
 // The running presentation: the main window's start-up, the page windows and their events, the
 // script host and the shutdown. Lives on the main thread while a QApplication exists.
-class Player final : public PageWindowEvents, public objects::BuildServices {
+class Player final : public PageWindowEvents, public objects::BuildServices, public PlayerLink {
  public:
   Player(PlayerOptions options, MessageBoxes& boxes);
   ~Player() override;
@@ -75,7 +75,12 @@ class Player final : public PageWindowEvents, public objects::BuildServices {
   std::optional<std::string_view> Resource(std::string_view name) override;
   std::filesystem::path TempFolder() override;
   QCursor CursorForCode(int code) override;
-  void ShowWarning(const QString& text) override;
+  void ShowWarning(const QString& text) override;  // also the PlayerLink's
+
+  // PlayerLink
+  script::BoxAnswer AskMessageBox(const QString& text, const QString& caption, int style) override;
+  const std::vector<script::UserFunction>& UserFunctions() override { return user_functions_; }
+  void CloseMainWindow() override;
   bool FlashAvailable() override { return false; }
   void Terminate() override { build_terminated_ = true; }
   std::string ParsePathDirect(std::string_view path) override;
@@ -112,6 +117,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices {
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;
   std::function<void()> first_shown_hook_;
+  std::vector<script::UserFunction> user_functions_;
   int main_cursor_code_ = 0;
   bool build_terminated_ = false;
   bool shutting_down_ = false;

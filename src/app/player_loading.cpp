@@ -109,6 +109,11 @@ void Player::ReadProject(TKVLoad& splash) {
   pages_.SetRecords(project.pages);
   changes_.embedded_files = container::EmbeddedFileList(project);
 
+  for (const container::Marker& marker : project.markers) {
+    if (const auto* function = std::get_if<container::TFunc>(&marker)) {
+      user_functions_.push_back({function->thread, function->body});
+    }
+  }
   ApplyHeader(project.application);
   RegisterFonts(project.markers);
   for (std::size_t i = 0; i < project.pages.size(); ++i) {

@@ -33,13 +33,44 @@ const QScreen& PrimaryScreen() {
 
 QtHost::QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
                std::vector<std::string> command_line, const std::atomic<bool>& terminating,
-               std::atomic<bool>& last_window_flag)
+               std::atomic<bool>& last_window_flag, PlayerLink& player)
     : pages_(pages),
       paths_(paths),
       keys_(keys),
       command_line_(std::move(command_line)),
       terminating_(terminating),
-      last_window_flag_(last_window_flag) {}
+      last_window_flag_(last_window_flag),
+      player_(player) {}
+
+void QtHost::ShowWarning(std::string_view text) {
+  OnMainThread([this, text] {
+    player_.ShowWarning(QString::fromStdString(services::Cp1256ToUtf8(text)));
+    return true;
+  });
+}
+
+int QtHost::ShowMessageBox(std::string_view text, std::string_view caption, int style) {
+  return OnMainThread([this, text, caption, style] {
+    return static_cast<int>(
+        player_.AskMessageBox(QString::fromStdString(services::Cp1256ToUtf8(text)),
+                              QString::fromStdString(services::Cp1256ToUtf8(caption)), style));
+  });
+}
+
+std::optional<script::UserFunction> QtHost::FindUserFunction(int number) {
+  return OnMainThread([this, number]() -> std::optional<script::UserFunction> {
+    const std::vector<script::UserFunction>& functions = player_.UserFunctions();
+    if (number < 1 || number > static_cast<int>(functions.size())) return std::nullopt;
+    return functions[static_cast<std::size_t>(number) - 1];
+  });
+}
+
+void QtHost::QuitPlayer() {
+  OnMainThread([this] {
+    player_.CloseMainWindow();
+    return true;
+  });
+}
 
 script::HostPoint QtHost::MouseScreenPos() {
   return OnMainThread([] { return PointOf(QCursor::pos()); });

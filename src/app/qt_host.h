@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <atomic>
 #include <string>
 #include <vector>
 
 #include "script/host.h"
+#include "script/message_box_style.h"
 
 class QAbstractItemView;
 class QObject;
@@ -22,6 +24,20 @@ class PageTable;
 // The script engine's world under Qt: the mouse, the keys the player saw, the screens and the
 // clipboard, the page windows and the objects on the page on show. Callable from script
 // threads: whatever touches a widget runs on the main thread.
+// What the host needs of the player itself.
+class PlayerLink {
+ public:
+  virtual ~PlayerLink() = default;
+  // A warning box with the application's title.
+  virtual void ShowWarning(const QString& text) = 0;
+  virtual script::BoxAnswer AskMessageBox(const QString& text, const QString& caption,
+                                          int style) = 0;
+  // The project's user functions in project order.
+  virtual const std::vector<script::UserFunction>& UserFunctions() = 0;
+  // Ends the presentation as closing the main window does.
+  virtual void CloseMainWindow() = 0;
+};
+
 class QtHost : public script::Host {
  public:
   // `command_line` is argument 0 (the presentation file's Windows path) and the presentation's
@@ -29,7 +45,7 @@ class QtHost : public script::Host {
   // `last_window_flag` is the main window's, which page-change commands switch on.
   QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
          std::vector<std::string> command_line, const std::atomic<bool>& terminating,
-         std::atomic<bool>& last_window_flag);
+         std::atomic<bool>& last_window_flag, PlayerLink& player);
 
   script::HostPoint MouseScreenPos() override;
   bool IsKeyDown(int virtual_key) override;
@@ -46,6 +62,10 @@ class QtHost : public script::Host {
   script::HostPoint PagePosition(int page) override;
   script::HostPoint MousePagePos(int page) override;
   void SetLastWindowFlag() override { last_window_flag_ = true; }
+  void ShowWarning(std::string_view text) override;
+  int ShowMessageBox(std::string_view text, std::string_view caption, int style) override;
+  std::optional<script::UserFunction> FindUserFunction(int number) override;
+  void QuitPlayer() override;
   void ShowPageByName(std::string_view name) override;
 
   bool ObjectVisible(std::string_view name) override;
@@ -88,6 +108,7 @@ class QtHost : public script::Host {
   const std::vector<std::string> command_line_;
   const std::atomic<bool>& terminating_;
   std::atomic<bool>& last_window_flag_;
+  PlayerLink& player_;
 };
 
 }  // namespace orvessa::app

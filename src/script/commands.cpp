@@ -4,6 +4,7 @@
 
 #include "script/evaluate.h"
 #include "script/functions.h"
+#include "script/general_commands.h"
 #include "script/object_command.h"
 #include "script/page_commands.h"
 #include "script/runtime.h"
@@ -24,7 +25,7 @@ bool IsKnownCommand(int number) {
          number >= kFirstUserFunction;
 }
 
-void RunCommand(Runtime& runtime, const DecodedLine& line) {
+void RunCommand(Runtime& runtime, ScriptTarget target, const DecodedLine& line, int thread_tag) {
   const int number = line.number;
   if (number == kObjectCommand) {
     RunObjectCommand(runtime, line.value);
@@ -35,6 +36,7 @@ void RunCommand(Runtime& runtime, const DecodedLine& line) {
     return;
   }
   if (RunPageCommand(runtime, number, line.value)) return;
+  if (RunGeneralCommand(runtime, target, line, thread_tag)) return;
   if (IsKnownCommand(number) && services::DebugEnabled("script")) {
     services::DebugLine("script", "STUB: command " + std::to_string(number) + " is not built yet");
   }
@@ -42,7 +44,8 @@ void RunCommand(Runtime& runtime, const DecodedLine& line) {
 
 }  // namespace
 
-void RunDecodedLine(Runtime& runtime, ScriptTarget, const DecodedLine& line, int) {
+void RunDecodedLine(Runtime& runtime, ScriptTarget target, const DecodedLine& line,
+                    int thread_tag) {
   switch (line.kind) {
     case DecodedLine::Kind::kEmpty:
       break;
@@ -57,7 +60,7 @@ void RunDecodedLine(Runtime& runtime, ScriptTarget, const DecodedLine& line, int
       runtime.values.SetBoolVar(line.name, EvaluateExpression(runtime, line.value) > 0);
       break;
     case DecodedLine::Kind::kCommand:
-      RunCommand(runtime, line);
+      RunCommand(runtime, target, line, thread_tag);
       break;
     case DecodedLine::Kind::kBadNumber:
       throw ScriptError(line.value);

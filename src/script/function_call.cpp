@@ -30,7 +30,11 @@ Host& FunctionCall::host() const {
 }
 
 bool FunctionCall::Written(int k) const {
-  return !text::GetCallArgument(call_, k).empty();
+  return !Raw(k).empty();
+}
+
+std::string FunctionCall::Raw(int k) const {
+  return text::GetCallArgument(call_, k);
 }
 
 std::string FunctionCall::Text(int k) const {

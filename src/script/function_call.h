@@ -21,6 +21,8 @@ class FunctionCall {
 
   // Whether argument k (from 1) is written at all: '12()' has none, '12("")' has one.
   bool Written(int k) const;
+  // Argument k as written, unevaluated.
+  std::string Raw(int k) const;
   std::string Text(int k) const;
   double Number(int k) const;
   std::int64_t Integer(int k) const;  // rounded, ties to even

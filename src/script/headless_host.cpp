@@ -1,9 +1,14 @@
 #include "script/headless_host.h"
 
+#include "script/message_box_style.h"
 #include "script/script_error.h"
 #include "script/text/ascii_case.h"
 
 namespace orvessa::script {
+
+int HeadlessHost::ShowMessageBox(std::string_view, std::string_view, int style) {
+  return static_cast<int>(DecodeMessageBoxStyle(style).default_button);
+}
 namespace {
 
 [[noreturn]] void NoObject(std::string_view name) {

@@ -57,6 +57,12 @@ class HeadlessHost : public Host {
   std::optional<double> IniReadFloat(std::string_view, std::string_view) override { return {}; }
   std::optional<bool> IniReadBool(std::string_view, std::string_view) override { return {}; }
 
+  // Nobody sees the boxes: the message box answers with its default button.
+  void ShowWarning(std::string_view) override {}
+  int ShowMessageBox(std::string_view, std::string_view, int style) override;
+  std::optional<UserFunction> FindUserFunction(int) override { return std::nullopt; }
+  void QuitPlayer() override { terminating_ = true; }
+
   std::vector<std::string> CommandLine() override { return command_line_; }
   bool Terminating() override { return terminating_; }
   services::DosPaths& Paths() override { return paths_; }

@@ -23,6 +23,11 @@ struct HostSize {
   int height = 0;
 };
 
+struct UserFunction {
+  int thread = 0;  // 0: runs on its caller's thread; n: on a script thread in slot n
+  std::string body;
+};
+
 // Everything the script engine asks of the world outside it. The Qt player implements it;
 // tests and the command line use HeadlessHost. Objects are named without their "OBJ" prefix
 // and live on the page on show. A lookup that fails throws ScriptError with the platform's
@@ -78,6 +83,16 @@ class Host {
   virtual std::string RegReadText(std::string_view value_name) = 0;
   virtual std::optional<double> IniReadFloat(std::string_view section, std::string_view key) = 0;
   virtual std::optional<bool> IniReadBool(std::string_view section, std::string_view key) = 0;
+
+  // Dialogs, for the script's window. The message box takes the platform's style flags and
+  // gives the number of the button pressed.
+  virtual void ShowWarning(std::string_view text) = 0;
+  virtual int ShowMessageBox(std::string_view text, std::string_view caption, int style) = 0;
+
+  // The project's user function n, counted from 1; nothing when there is none.
+  virtual std::optional<UserFunction> FindUserFunction(int number) = 0;
+  // Ends the presentation as closing the main window does.
+  virtual void QuitPlayer() = 0;
 
   // The process: argument 0 is the program's own path in Windows form.
   virtual std::vector<std::string> CommandLine() = 0;

@@ -72,7 +72,7 @@ TEST_F(CommandsTest, AssignmentsStoreTheirKindOfValue) {
 }
 
 TEST_F(CommandsTest, NumbersWithoutABuiltCommandDoNothing) {
-  for (const char* line : {"0(1=2)", "1", "3", "7", "19", "47", "99(\"x\")", "120", "121(\"a\")"}) {
+  for (const char* line : {"0(1=2)", "1", "3", "7", "19", "47", "99(\"x\")", "120"}) {
     EXPECT_NO_THROW(Do(line)) << line;
   }
   EXPECT_TRUE(runtime_.values.Strings().empty());
