@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
@@ -103,6 +104,32 @@ TEST_F(PlayerTest, AnotherPageClosesByHidingAndItsScriptRunsOnlyOnItsFirstHide) 
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Number("info_closes"), 1);
+}
+
+TEST_F(PlayerTest, AButtonClickRunsItsScriptWhichChangesThePage) {
+  project.pages.push_back(MakePage("Main"));
+  project.pages.push_back(MakePage("Info"));
+  project.pages[1].window.starts_hidden = true;
+  container::ButtonObject next;
+  next.visible = next.enabled = true;
+  next.width = 80;
+  next.height = 24;
+  next.evntMup = "#clicks=#clicks+1\r13";
+  project.pages[0].objects.push_back({"next", next, {}});
+  Load();
+  TKVForm* main = player->Pages().GetFormByNum(1);
+  TKVForm* info = player->Pages().GetFormByNum(2);
+  const int code = Play([&] {
+    auto* button = main->findChild<QAbstractButton*>("OBJnext");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(player->Pages().CurrentPageNumber(), 2);
+    player->Shutdown(0);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Number("clicks"), 1);
 }
 
 TEST_F(PlayerTest, ShutdownDeletesTheExtractedFiles) {
