@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "objects/kv_edit.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
 #include "services/drives.h"
@@ -51,10 +52,14 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       runner_(runtime_, boxes_),
       // Object scripts run for the main window, whichever page holds the object.
       object_events_(runtime_.values, keys_,
-                     [this](std::string_view script) { runner_.Run(1, script); }) {
+                     [this](std::string_view script) { runner_.Run(1, script); }),
+      shortcuts_(
+          user_functions_, [this] { return MainWindowEditFocused(); },
+          [this](const script::UserFunction& function) { StartUserFunction(function); }) {
   folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
+  QApplication::instance()->installEventFilter(&shortcuts_);
   // The presentation decides when it ends, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -153,6 +158,20 @@ void Player::ShowWarning(const QString& text) {
 
 script::BoxAnswer Player::AskMessageBox(const QString& text, const QString& caption, int style) {
   return boxes_.Ask(caption.toStdString(), text.toStdString(), style);
+}
+
+bool Player::MainWindowEditFocused() const {
+  const TKVForm* main = pages_.GetFormByNum(1);
+  return main && dynamic_cast<const objects::TKVEdit*>(main->focusWidget()) != nullptr;
+}
+
+void Player::StartUserFunction(const script::UserFunction& function) {
+  if (function.thread != 0) {
+    services::DebugLine("script", "STUB: a shortcut's function wants script thread " +
+                                      std::to_string(function.thread) + ", not built yet");
+    return;
+  }
+  runner_.Run(1, function.body);
 }
 
 void Player::CloseMainWindow() {

@@ -16,6 +16,7 @@
 #include "app/project_cursors.h"
 #include "app/qt_host.h"
 #include "app/script_runner.h"
+#include "app/shortcut_dispatch.h"
 #include "app/shutdown.h"
 #include "app/startup_paths.h"
 #include "app/tkv_form.h"
@@ -97,6 +98,9 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   void FinishPages();
   QImage GetBG(int page_number);
   int CursorCodeShown(int code) const;
+  bool MainWindowEditFocused() const;
+  // A user function started by its shortcut: in line on the main window, or on its script thread.
+  void StartUserFunction(const script::UserFunction& function);
 
   const PlayerOptions options_;
   MessageBoxes& boxes_;
@@ -118,6 +122,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   std::optional<container::PresentationFile> presentation_;
   std::function<void()> first_shown_hook_;
   std::vector<script::UserFunction> user_functions_;
+  ShortcutDispatch shortcuts_;
   int main_cursor_code_ = 0;
   bool build_terminated_ = false;
   bool shutting_down_ = false;

@@ -111,7 +111,7 @@ void Player::ReadProject(TKVLoad& splash) {
 
   for (const container::Marker& marker : project.markers) {
     if (const auto* function = std::get_if<container::TFunc>(&marker)) {
-      user_functions_.push_back({function->thread, function->body});
+      user_functions_.push_back({function->thread, function->body, function->shortcut});
     }
   }
   ApplyHeader(project.application);

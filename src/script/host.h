@@ -26,6 +26,7 @@ struct HostSize {
 struct UserFunction {
   int thread = 0;  // 0: runs on its caller's thread; n: on a script thread in slot n
   std::string body;
+  std::string shortcut;  // three modifier digits and a key name
 };
 
 // Everything the script engine asks of the world outside it. The Qt player implements it;
