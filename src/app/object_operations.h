@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QCursor>
+#include <functional>
+#include <string_view>
+
 class QObject;
+class QWidget;
 
 namespace orvessa::script {
 class ObjectOperation;
@@ -8,8 +13,18 @@ class ObjectOperation;
 
 namespace orvessa::app {
 
+// What the cursor and page operations need from the player around the page; an empty member
+// leaves its operation undone.
+struct ObjectOperationContext {
+  // The cursor of an authored cursor code, as the page builder gives it.
+  std::function<QCursor(int code)> cursor_for_code;
+  // The window of the page with that name, compared without regard to case; nullptr for none.
+  std::function<QWidget*(std::string_view page_name)> page_window_by_name;
+};
+
 // Applies an object command's operation to the object by its class; an operation that the
 // class does not take does nothing. Runs on the main thread.
-void DoObjAction(QObject& object, const script::ObjectOperation& operation);
+void DoObjAction(QObject& object, const script::ObjectOperation& operation,
+                 const ObjectOperationContext& context = {});
 
 }  // namespace orvessa::app

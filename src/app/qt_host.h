@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QString>
 #include <atomic>
 #include <string>
@@ -36,6 +37,8 @@ class PlayerLink {
   virtual const std::vector<script::UserFunction>& UserFunctions() = 0;
   // Ends the presentation as closing the main window does.
   virtual void CloseMainWindow() = 0;
+  // The cursor of an authored cursor code.
+  virtual QCursor CursorForCode(int code) = 0;
 };
 
 class QtHost : public script::Host {

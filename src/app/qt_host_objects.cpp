@@ -97,7 +97,12 @@ void QtHost::DoObjAction(int page, std::string_view name,
   OnMainThread([this, page, name, &operation] {
     QObject* object = ObjectOnPage(page, name);
     if (!object) NoObject(name);
-    app::DoObjAction(*object, operation);
+    const ObjectOperationContext context{[this](int code) { return player_.CursorForCode(code); },
+                                         [this](std::string_view page_name) -> QWidget* {
+                                           const int page = pages_.FindPageByName(page_name);
+                                           return page < 1 ? nullptr : pages_.GetFormByNum(page);
+                                         }};
+    app::DoObjAction(*object, operation, context);
     return true;  // a result, which the hand-over to the main thread needs
   });
 }

@@ -18,27 +18,11 @@ namespace orvessa::objects {
 namespace {
 
 Qt::Alignment HorizontalAlignment(int digit) {
-  switch (text::TextAlignFromCode(std::to_string(digit))) {
-    case text::TextAlign::Center:
-      return Qt::AlignHCenter;
-    case text::TextAlign::Right:
-      return Qt::AlignRight;
-    case text::TextAlign::Left:
-      break;
-  }
-  return Qt::AlignLeft;
+  return AlignmentFlag(text::TextAlignFromCode(std::to_string(digit)));
 }
 
 Qt::Alignment VerticalAlignment(int digit) {
-  switch (text::TextLayoutFromCode(std::to_string(digit))) {
-    case text::TextLayout::Center:
-      return Qt::AlignVCenter;
-    case text::TextLayout::Bottom:
-      return Qt::AlignBottom;
-    case text::TextLayout::Top:
-      break;
-  }
-  return Qt::AlignTop;
+  return AlignmentFlag(text::TextLayoutFromCode(std::to_string(digit)));
 }
 
 // The bevel digits shared by edit boxes and list boxes; a digit outside its table keeps the

@@ -60,4 +60,28 @@ void SetFontFace(QWidget& widget, std::string_view name, int size) {
   widget.setFont(font);
 }
 
+Qt::Alignment AlignmentFlag(text::TextAlign align) {
+  switch (align) {
+    case text::TextAlign::Center:
+      return Qt::AlignHCenter;
+    case text::TextAlign::Right:
+      return Qt::AlignRight;
+    case text::TextAlign::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+Qt::Alignment AlignmentFlag(text::TextLayout layout) {
+  switch (layout) {
+    case text::TextLayout::Center:
+      return Qt::AlignVCenter;
+    case text::TextLayout::Bottom:
+      return Qt::AlignBottom;
+    case text::TextLayout::Top:
+      break;
+  }
+  return Qt::AlignTop;
+}
+
 }  // namespace orvessa::objects

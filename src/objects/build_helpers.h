@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "container/project.h"
+#include "script/text/code_tables.h"
 
 class QObject;
 class QWidget;
@@ -34,5 +35,8 @@ void SetFontStyle(QWidget& widget, bool bold, bool italic, bool underline, bool 
 // The character set plays no part: Qt's fonts cover every script. A size in points; below 0 a
 // height in pixels; 0 keeps the size.
 void SetFontFace(QWidget& widget, std::string_view name, int size);
+// The Qt alignment flag of an authored horizontal alignment or vertical layout.
+Qt::Alignment AlignmentFlag(text::TextAlign align);
+Qt::Alignment AlignmentFlag(text::TextLayout layout);
 
 }  // namespace orvessa::objects

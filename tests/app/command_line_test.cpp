@@ -6,9 +6,9 @@ namespace orvessa::app {
 namespace {
 
 TEST(CommandLine, OptionsThenFileThenThePresentationsOwnArguments) {
-  const auto line = ParseCommandLine({"--offscreen", "--exec", "#a=1", "--exec", "$b=\"x\"",
-                                      "--screenshot", "2=out.png", "--quit-after", "300",
-                                      "show.exe", "--dump", "x"});
+  const auto line =
+      ParseCommandLine({"--offscreen", "--exec", "#a=1", "--exec", "$b=\"x\"", "--screenshot",
+                        "2=out.png", "--quit-after", "300", "show.exe", "--dump", "x"});
   EXPECT_TRUE(line.offscreen);
   EXPECT_FALSE(line.dump);  // after the file it belongs to the presentation
   EXPECT_EQ(line.exec_texts, (std::vector<std::string>{"#a=1", "$b=\"x\""}));
@@ -29,11 +29,15 @@ TEST(CommandLine, ModesAndTheirFiles) {
 }
 
 TEST(CommandLine, MistakesAreUsageErrors) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--dump"},         {"--extract", "dir"},     {"--exec"},
-      {"--quit-after", "soon", "a.exe"}, {"--screenshot", "0=x.png", "a.exe"},
-      {"--screenshot", "1", "a.exe"},    {"--bogus", "a.exe"},     {"--empty", "a.exe"},
-      {"--dump", "--extract", "d", "a.exe"}};
+  const std::vector<std::vector<std::string>> bad = {{"--dump"},
+                                                     {"--extract", "dir"},
+                                                     {"--exec"},
+                                                     {"--quit-after", "soon", "a.exe"},
+                                                     {"--screenshot", "0=x.png", "a.exe"},
+                                                     {"--screenshot", "1", "a.exe"},
+                                                     {"--bogus", "a.exe"},
+                                                     {"--empty", "a.exe"},
+                                                     {"--dump", "--extract", "d", "a.exe"}};
   for (const auto& args : bad) {
     EXPECT_THROW(ParseCommandLine(args), UsageError) << testing::PrintToString(args);
   }
