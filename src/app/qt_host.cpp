@@ -96,6 +96,13 @@ std::string QtHost::ClipboardText() {
       [] { return services::Utf8ToCp1256(QGuiApplication::clipboard()->text().toStdString()); });
 }
 
+void QtHost::SetClipboardText(std::string_view text) {
+  OnMainThread([text] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(services::Cp1256ToUtf8(text)));
+    return true;  // a result, which the hand-over to the main thread needs
+  });
+}
+
 int QtHost::CurrentPageNumber() {
   return OnMainThread([this] { return pages_.CurrentPageNumber(); });
 }

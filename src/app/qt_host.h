@@ -56,6 +56,7 @@ class QtHost : public script::Host {
   script::HostSize ScreenSize() override;
   script::HostSize WorkAreaSize() override;
   std::string ClipboardText() override;
+  void SetClipboardText(std::string_view text) override;
 
   int CurrentPageNumber() override;
   int PageCount() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "script/evaluate.h"
+#include "script/file_commands.h"
 #include "script/functions.h"
 #include "script/general_commands.h"
 #include "script/object_command.h"
@@ -37,6 +38,7 @@ void RunCommand(Runtime& runtime, ScriptTarget target, const DecodedLine& line, 
   }
   if (RunPageCommand(runtime, number, line.value)) return;
   if (RunGeneralCommand(runtime, target, line, thread_tag)) return;
+  if (RunFileCommand(runtime, number, line.value)) return;
   if (IsKnownCommand(number) && services::DebugEnabled("script")) {
     services::DebugLine("script", "STUB: command " + std::to_string(number) + " is not built yet");
   }

@@ -9,8 +9,8 @@
 namespace orvessa::script {
 
 // The world of a run without windows: a 1024 x 768 screen whose work area is 1024 x 728, the
-// mouse at 0,0 with no button or key down, an empty clipboard, one page filling the work area
-// and on show, no objects, an empty registry and no settings file.
+// mouse at 0,0 with no button or key down, a clipboard of its own (empty at first), one page
+// filling the work area and on show, no objects, an empty registry and no settings file.
 class HeadlessHost : public Host {
  public:
   HeadlessHost(services::DosPaths& paths, std::string page_name,
@@ -23,7 +23,8 @@ class HeadlessHost : public Host {
   int KeyState(int) override { return 0; }
   HostSize ScreenSize() override { return {1024, 768}; }
   HostSize WorkAreaSize() override { return {1024, 728}; }
-  std::string ClipboardText() override { return {}; }
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = text; }
 
   int CurrentPageNumber() override { return 1; }
   int PageCount() override { return 1; }
@@ -72,6 +73,7 @@ class HeadlessHost : public Host {
   const std::string page_name_;
   const std::vector<std::string> command_line_;
   std::atomic<bool> terminating_{false};
+  std::string clipboard_;
 };
 
 }  // namespace orvessa::script

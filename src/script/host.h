@@ -44,6 +44,7 @@ class Host {
   virtual HostSize ScreenSize() = 0;
   virtual HostSize WorkAreaSize() = 0;
   virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
 
   // Pages: numbered from 1; the page on show is CurrentPageNumber().
   virtual int CurrentPageNumber() = 0;

@@ -35,4 +35,12 @@ std::runtime_error FileReadError(std::string_view shown_path, int error_number) 
   return FileError("read", shown_path, error_number);
 }
 
+std::runtime_error FileCreateError(std::string_view shown_path, int error_number) {
+  return FileError("create", shown_path, error_number);
+}
+
+std::runtime_error FileWriteError(std::string_view shown_path, int error_number) {
+  return FileError("write", shown_path, error_number);
+}
+
 }  // namespace orvessa::services

@@ -36,6 +36,7 @@ class FakeHost : public HeadlessHost {
   bool IsKeyDown(int key) override { return KeyState(key) < 0; }
   int KeyState(int key) override { return key_states.count(key) ? key_states[key] : 0; }
   std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(std::string_view text) override { clipboard = text; }
   HostPoint MousePagePos(int) override { return {mouse.x - 10, mouse.y - 20}; }
   HostPoint PagePosition(int) override { return {10, 20}; }
 

@@ -26,6 +26,7 @@ class TestHost : public TestDrives, public HeadlessHost {
   std::map<std::string, std::vector<int>> list_selection;
 
   std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(std::string_view text) override { clipboard = text; }
   int CurrentPageNumber() override { return current_page; }
   int PageCount() override { return static_cast<int>(pages.size()); }
   std::string PageName(int page) override { return pages.at(page - 1); }
