@@ -4,6 +4,7 @@
 
 #include "script/evaluate.h"
 #include "script/file_commands.h"
+#include "script/function_call.h"
 #include "script/functions.h"
 #include "script/general_commands.h"
 #include "script/object_command.h"
@@ -39,6 +40,9 @@ void RunCommand(Runtime& runtime, ScriptTarget target, const DecodedLine& line, 
   if (RunPageCommand(runtime, number, line.value)) return;
   if (RunGeneralCommand(runtime, target, line, thread_tag)) return;
   if (RunFileCommand(runtime, number, line.value)) return;
+  if (runtime.host.RunPageWindowCommand(number, target.page, FunctionCall(runtime, line.value))) {
+    return;
+  }
   if (IsKnownCommand(number) && services::DebugEnabled("script")) {
     services::DebugLine("script", "STUB: command " + std::to_string(number) + " is not built yet");
   }

@@ -20,7 +20,7 @@ class DialogHost : public TestHost {
   int answer = 7;
   bool quit = false;
   std::vector<UserFunction> functions{
-      {0, "#f1 = #f1 + 1"}, {0, "$seen = $1 + \"/\" + $2"}, {2, "#threaded = 1"}};
+      {0, "#f1 = #f1 + 1", ""}, {0, "$seen = $1 + \"/\" + $2", ""}, {2, "#threaded = 1", ""}};
 
   void ShowWarning(std::string_view text) override {
     boxes.push_back("warning:" + std::string(text));
