@@ -3,8 +3,10 @@
 #include <QRect>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 
 #include "app/tkv_form.h"
+#include "app/window_drag_setting.h"
 #include "objects/colors.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
@@ -42,18 +44,21 @@ objects::BackgroundOptions BackgroundOptionsOf(const container::Page& page) {
 }
 
 Qt::WindowFlags PageWindowFlags(const container::WindowOptions& options) {
-  Qt::WindowFlags flags = options.frame == 1 ? Qt::Tool : Qt::Window;
-  if (options.frame == 2 || options.frame == 3) {
-    flags |= Qt::FramelessWindowHint;
-  } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (options.system_menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (options.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
-    if (options.maximize_box) flags |= Qt::WindowMaximizeButtonHint;
-    if (options.help_box) flags |= Qt::WindowContextHelpButtonHint;
-  }
+  Qt::WindowFlags flags;
+  if (options.system_menu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (options.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
+  if (options.maximize_box) flags |= Qt::WindowMaximizeButtonHint;
+  if (options.help_box) flags |= Qt::WindowContextHelpButtonHint;
   if (options.stay_on_top) flags |= Qt::WindowStaysOnTopHint;
-  return flags;
+  return WithPageFrame(flags, options.frame);
+}
+
+Qt::WindowFlags WithPageFrame(Qt::WindowFlags flags, int frame) {
+  flags &= ~(Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
+             Qt::WindowTitleHint);
+  flags |= frame == 1 ? Qt::Tool : Qt::Window;
+  if (frame == 2 || frame == 3) return flags | Qt::FramelessWindowHint;
+  return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
 bool PageSizeable(const container::WindowOptions& options) {
@@ -65,13 +70,13 @@ void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture)
   form.setWindowTitle(ToQString(page.caption));
   form.Scripts() = {page.ShowScript, page.CloseScript, page.ResizeScript, page.WheelScript};
 
-  const objects::BackgroundOptions options = BackgroundOptionsOf(page);
-  if (!picture.isNull()) picture = objects::ApplyBackgroundFilters(std::move(picture), options);
   form.SetBackground({objects::ColorFromRgbValue(static_cast<int>(window.page_color)),
-                      std::move(picture), options.draw_style, options.smooth_stretching,
-                      window.border_line});
+                      std::move(picture), BackgroundOptionsOf(page), window.border_line});
 
-  if (window.opacity_on) form.setWindowOpacity(page.opacity / 255.0);
+  // The level is a byte, as the translucency command takes it.
+  form.SetTranslucencyLevel(static_cast<std::uint8_t>(page.opacity));
+  form.SetTranslucent(window.opacity_on);
+  if (window.frame == 2 || window.frame == 3) SetWindowDragEnabled(window.frame == 2);
   form.setLayoutDirection(window.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
   form.SetRandomTransition(window.transition == kRandomTransition);
   if (window.color_keying) {

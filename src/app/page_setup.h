@@ -18,11 +18,16 @@ objects::BackgroundOptions BackgroundOptionsOf(const container::Page& page);
 // The window flags of a page: the frame of position 11 (single, tool window, none), the border
 // icons and staying on top.
 Qt::WindowFlags PageWindowFlags(const container::WindowOptions& options);
+// `flags` with the frame of a position-11 digit: 1 tool window, 2 and 3 none, any other single.
+// The border icons stay in the flags of a frameless window, so that a frame given back shows
+// them again.
+Qt::WindowFlags WithPageFrame(Qt::WindowFlags flags, int frame);
 // Position 7 makes the single frame and the tool window sizeable; frameless pages never are.
 bool PageSizeable(const container::WindowOptions& options);
 
 // The page's own settings: caption, scripts, colour, frame line, background (`picture` as it
-// was decoded, null when the page has none), opacity and reading order.
+// was decoded, null when the page has none), opacity, reading order and, for frameless pages,
+// the window-drag setting.
 void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture);
 
 // The end of loading: frame, client size (-1 meaning the screen's) and place, centred on the

@@ -33,8 +33,43 @@ TKVForm::TKVForm(int page_number, PageWindowEvents& events)
 }
 
 void TKVForm::SetBackground(PageBackground background) {
+  const bool refilter = background.original.cacheKey() != background_.original.cacheKey() ||
+                        !objects::SameFilters(background.options, background_.options);
   background_ = std::move(background);
+  if (refilter) {
+    filtered_picture_ = objects::ApplyBackgroundFilters(background_.original, background_.options);
+  }
   update();
+}
+
+void TKVForm::SetSizeable(bool sizeable) {
+  sizeable_ = sizeable;
+  SetClientSize(width(), height());
+}
+
+void TKVForm::SetFrameFlags(Qt::WindowFlags flags) {
+  if (flags == windowFlags()) return;
+  const bool visible = isVisible();
+  const QRect place = geometry();
+  reframing_ = true;
+  setWindowFlags(flags);
+  setGeometry(place);
+  if (visible) show();
+  reframing_ = false;
+}
+
+void TKVForm::SetTranslucent(bool on) {
+  translucent_ = on;
+  ApplyTranslucency();
+}
+
+void TKVForm::SetTranslucencyLevel(std::uint8_t level) {
+  translucency_level_ = level;
+  ApplyTranslucency();
+}
+
+void TKVForm::ApplyTranslucency() {
+  setWindowOpacity(translucent_ ? translucency_level_ / 255.0 : 1.0);
 }
 
 void TKVForm::SetClientSize(int width, int height) {
@@ -50,9 +85,9 @@ void TKVForm::SetClientSize(int width, int height) {
 void TKVForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_.page_color);
-  if (!background_.picture.isNull()) {
-    objects::PaintBackground(painter, background_.picture, rect(), background_.draw_style,
-                             background_.smooth);
+  if (!filtered_picture_.isNull()) {
+    objects::PaintBackground(painter, filtered_picture_, rect(), background_.options.draw_style,
+                             background_.options.smooth_stretching);
   }
   if (background_.border_line) {
     objects::ShapeStyle line = FrameLine();
@@ -68,14 +103,14 @@ void TKVForm::paintEvent(QPaintEvent*) {
 
 void TKVForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (event->spontaneous()) return;
+  if (event->spontaneous() || reframing_) return;
   events_.PageShown(*this);
   show_timer_.start();
 }
 
 void TKVForm::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (event->spontaneous()) return;
+  if (event->spontaneous() || reframing_) return;
   // The hiding that a closing brings is part of the closing, not a hiding of its own.
   if (std::exchange(closing_, false)) return;
   events_.PageHidden(*this);

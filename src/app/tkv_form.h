@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "app/close_state.h"
+#include "objects/background_filters.h"
 
 namespace orvessa::app {
 
@@ -36,13 +38,13 @@ struct PageScripts {
   std::string WheelScript;
 };
 
-// How the page's background is painted: the page colour, the filtered picture in its drawing
-// style, and the frame line over both.
+// How the page's background is painted: the page colour, the picture filtered by its options
+// and drawn in their style, and the frame line over both. The picture is kept as it was loaded
+// so that a change of the filters starts again from it.
 struct PageBackground {
   QColor page_color = Qt::white;
-  QImage picture;
-  int draw_style = 0;
-  bool smooth = false;
+  QImage original;
+  objects::BackgroundOptions options;
   bool border_line = false;
 };
 
@@ -56,13 +58,28 @@ class TKVForm : public QWidget {
   PageScripts& Scripts() { return scripts_; }
   CloseState& PageCloseState() { return close_state_; }
 
+  const PageBackground& Background() const { return background_; }
+  // Filters the picture again only when the picture or its filters changed.
   void SetBackground(PageBackground background);
+  // The picture as painted: the original with its filters applied.
+  const QImage& FilteredBackground() const { return filtered_picture_; }
   void SetRandomTransition(bool random) { random_transition_ = random; }
   bool RandomTransition() const { return random_transition_; }
 
   // The client size, kept fixed unless the page is sizeable.
-  void SetSizeable(bool sizeable) { sizeable_ = sizeable; }
+  bool Sizeable() const { return sizeable_; }
+  void SetSizeable(bool sizeable);
   void SetClientSize(int width, int height);
+
+  // New window flags for a page on show or not: the window system hides a window whose flags
+  // change, so it comes back in its place, with no show or hide notices, when it was visible.
+  void SetFrameFlags(Qt::WindowFlags flags);
+
+  // Whole-window translucency: the level (255 opaque) counts only while it is on.
+  void SetTranslucent(bool on);
+  void SetTranslucencyLevel(std::uint8_t level);
+  bool Translucent() const { return translucent_; }
+  std::uint8_t TranslucencyLevel() const { return translucency_level_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,10 +95,16 @@ class TKVForm : public QWidget {
   PageWindowEvents& events_;
   PageScripts scripts_;
   CloseState close_state_ = CloseState::kNone;
+  void ApplyTranslucency();
+
   PageBackground background_;
+  QImage filtered_picture_;
   bool random_transition_ = false;
   bool sizeable_ = true;
   bool closing_ = false;
+  bool reframing_ = false;
+  bool translucent_ = false;
+  std::uint8_t translucency_level_ = 255;
   QTimer show_timer_;
 };
 

@@ -24,4 +24,11 @@ QImage ApplyBackgroundFilters(QImage picture, const BackgroundOptions& options) 
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+bool SameFilters(const BackgroundOptions& a, const BackgroundOptions& b) {
+  BackgroundOptions drawn_like_a = b;
+  drawn_like_a.draw_style = a.draw_style;
+  drawn_like_a.smooth_stretching = a.smooth_stretching;
+  return drawn_like_a == a;
+}
+
 }  // namespace orvessa::objects

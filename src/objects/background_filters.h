@@ -22,11 +22,15 @@ struct BackgroundOptions {
   int transparent_color = 0;  // red + 256 * green + 65536 * blue
   int draw_style = 0;         // BackgroundDrawStyle
   bool smooth_stretching = false;
+  bool operator==(const BackgroundOptions&) const = default;
 };
 
 // The picture with its filters applied, as QImage::Format_ARGB32_Premultiplied, in this order:
 // the transparent colour (matched on the picture's own colours), blur, sharpening, sponge,
 // lightness, contrast, saturation, gray scale, emboss, invert, horizontal and vertical flip.
 QImage ApplyBackgroundFilters(QImage picture, const BackgroundOptions& options);
+
+// Whether both give the same filtered picture: the drawing style and smoothing play no part.
+bool SameFilters(const BackgroundOptions& a, const BackgroundOptions& b);
 
 }  // namespace orvessa::objects

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/page_change.h"
+#include "no_page_events.h"
 
 namespace orvessa::app {
 namespace {
@@ -35,17 +36,6 @@ TEST(PageNames, TrackerKeepsTheLastPageSeen) {
   tracker.NoteShown(1);  // a page seen before stays the page on show
   EXPECT_EQ(tracker.Refresh(std::nullopt), 2);
 }
-
-class NoPageEvents : public PageWindowEvents {
- public:
-  void PageShown(TKVForm&) override {}
-  void PageShowTick(TKVForm&) override {}
-  void PageResized(TKVForm&) override {}
-  bool PageClosing(TKVForm&) override { return true; }
-  void PageHidden(TKVForm&) override {}
-  void PageWheel(TKVForm&, bool) override {}
-  void PageMinimizedChanged(TKVForm&, bool) override {}
-};
 
 class PageTableTest : public testing::Test {
  protected:

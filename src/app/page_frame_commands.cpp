@@ -1,0 +1,120 @@
+#include <cstdint>
+#include <string>
+
+#include "app/page_setup.h"
+#include "app/page_window_commands.h"
+#include "app/tkv_form.h"
+#include "app/window_drag_setting.h"
+#include "script/function_call.h"
+#include "script/text/colors.h"
+#include "services/debug_log.h"
+
+namespace orvessa::app {
+namespace {
+
+bool Frameless(const TKVForm& form) {
+  return form.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// The title-bar buttons and staying on top: one flag added or removed, the others kept.
+template <Qt::WindowType hint, Qt::WindowType companion = hint>
+void SetWindowHint(const PageCommand& command) {
+  const bool on = command.Flag(1);
+  TKVForm* form = command.CurrentPage();
+  if (!form) return;
+  Qt::WindowFlags flags = form->windowFlags();
+  flags.setFlag(hint, on);
+  flags.setFlag(companion, on);
+  form->SetFrameFlags(flags);
+}
+
+// Single frames and tool windows only: a frameless page keeps its size.
+void SetResizable(const PageCommand& command) {
+  const bool sizeable = command.Flag(1);
+  TKVForm* form = command.CurrentPage();
+  if (form && !Frameless(*form)) form->SetSizeable(sizeable);
+}
+
+void SetBorder(const PageCommand& command) {
+  const std::int64_t frame = command.arguments.Integer(1);
+  if (frame < 0 || frame > 3) return;
+  TKVForm* form = command.CurrentPage();
+  if (!form) return;
+  form->SetSizeable(false);
+  form->SetFrameFlags(WithPageFrame(form->windowFlags(), static_cast<int>(frame)));
+  if (frame >= 2) SetWindowDragEnabled(frame == 2);
+}
+
+void Stub(const PageCommand& command, const std::string& what) {
+  if (TKVForm* form = command.CurrentPage()) {
+    services::DebugLine("script",
+                        "STUB: " + what + " of page " + std::to_string(form->PageNumber()));
+  }
+}
+
+void SetScreenCaptureBlock(const PageCommand& command) {
+  const bool on = command.Flag(1);
+  Stub(command, std::string("screen-capture block ") + (on ? "on" : "off"));
+}
+
+void SetHorzScrollBar(const PageCommand& command) {
+  command.Flag(1);
+  Stub(command, "horizontal scroll bar");
+}
+
+void SetVertScrollBar(const PageCommand& command) {
+  command.Flag(1);
+  Stub(command, "vertical scroll bar");
+}
+
+void SetTranslucent(const PageCommand& command) {
+  const bool on = command.Flag(1);
+  if (TKVForm* form = command.CurrentPage()) form->SetTranslucent(on);
+}
+
+void SetTranslucency(const PageCommand& command) {
+  // Only the lowest byte counts: 300 gives 44.
+  const auto level = static_cast<std::uint8_t>(command.arguments.Integer(1));
+  if (TKVForm* form = command.CurrentPage()) form->SetTranslucencyLevel(level);
+}
+
+void SetColorKey(const PageCommand& command) {
+  command.Flag(1);
+  Stub(command, "colour key");
+}
+
+void SetColorKeyValue(const PageCommand& command) {
+  text::HexRGBToColor(command.arguments.Text(1));
+  Stub(command, "colour key value");
+}
+
+// Page windows are always drawn off screen first, so the flag has nothing left to switch.
+void SetDoubleBuffered(const PageCommand& command) {
+  command.Flag(1);
+}
+
+constexpr PageWindowCommand kCommands[] = {
+    {64, SetWindowHint<Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint>},
+    {65, SetWindowHint<Qt::WindowMinimizeButtonHint>},
+    {66, SetWindowHint<Qt::WindowMaximizeButtonHint>},
+    {67, SetWindowHint<Qt::WindowContextHelpButtonHint>},
+    {68, SetResizable},
+    {69, SetWindowHint<Qt::WindowStaysOnTopHint>},
+    {71, SetBorder},
+    {72, SetScreenCaptureBlock},
+    {73, SetHorzScrollBar},
+    {74, SetVertScrollBar},
+    {75, SetTranslucent},
+    {76, SetTranslucency},
+    {77, SetColorKey},
+    {78, SetColorKeyValue},
+    {79, SetDoubleBuffered},
+};
+
+}  // namespace
+
+std::span<const PageWindowCommand> PageFrameCommands() {
+  return kCommands;
+}
+
+}  // namespace orvessa::app
