@@ -69,7 +69,9 @@ void TKVForm::SetTranslucencyLevel(std::uint8_t level) {
 }
 
 void TKVForm::ApplyTranslucency() {
-  setWindowOpacity(translucent_ ? translucency_level_ / 255.0 : 1.0);
+  // An opaque page that was never translucent keeps no opacity setting at all.
+  const qreal opacity = translucent_ ? translucency_level_ / 255.0 : 1.0;
+  if (opacity != windowOpacity()) setWindowOpacity(opacity);
 }
 
 void TKVForm::SetClientSize(int width, int height) {
