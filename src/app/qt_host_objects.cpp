@@ -136,10 +136,21 @@ int QtHost::ListItemCount(std::string_view name) {
   return OnMainThread([this, name] { return ListOnShow(name).model()->rowCount(); });
 }
 
+// The current row counts only while it is selected: after its selection is taken away, nothing
+// is selected although the row stays current.
 int QtHost::ListSelectedIndex(std::string_view name) {
   return OnMainThread([this, name] {
-    const QModelIndex current = ListOnShow(name).currentIndex();
-    return current.isValid() ? current.row() : -1;
+    const QAbstractItemView& list = ListOnShow(name);
+    const QItemSelectionModel* selection = list.selectionModel();
+    if (!selection) return -1;
+    const QModelIndex current = list.currentIndex();
+    if (current.isValid() && selection->isSelected(current)) return current.row();
+    const QModelIndexList rows = selection->selectedRows();
+    if (rows.isEmpty()) return -1;
+    return std::min_element(
+               rows.begin(), rows.end(),
+               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
+        ->row();
   });
 }
 

@@ -7,7 +7,7 @@
 namespace orvessa::script {
 namespace {
 
-// What the forward scans over blocks need of every line.
+// What block matching needs of every line.
 struct LineShape {
   std::string text;  // without its trailing D8
   std::string blank_free;
@@ -17,40 +17,15 @@ struct LineShape {
   bool is_else() const { return blank_free == "3"; }
 };
 
-struct BlockEnd {
-  int close = -1;
-  int else_line = -1;
-};
-
-// Scans from the line after `from` with depth 1: a closing "1" lowers the depth, an opening
-// statement raises it.
-BlockEnd ScanBlock(const std::vector<LineShape>& shapes, int from) {
-  BlockEnd end;
-  int depth = 1;
-  for (int i = from + 1; i < static_cast<int>(shapes.size()); ++i) {
-    if (shapes[i].closes()) {
-      if (--depth == 0) {
-        end.close = i;
-        return end;
-      }
-    } else if (shapes[i].opens()) {
-      ++depth;
-    } else if (depth == 1 && shapes[i].is_else()) {
-      end.else_line = i;
-    }
-  }
-  return end;
+LineShape ShapeOf(const std::string& raw) {
+  LineShape shape;
+  shape.text = WithoutTrailingD8(raw);
+  shape.blank_free = text::StripSpaces(shape.text, false);
+  shape.code = shape.blank_free.substr(0, shape.blank_free.find('('));
+  return shape;
 }
 
-std::shared_ptr<const ParsedScript> ParseBody(const std::vector<std::string>& raw_lines, int from,
-                                              int to) {
-  return ParseScriptLines(
-      std::vector<std::string>(raw_lines.begin() + from, raw_lines.begin() + to));
-}
-
-ScriptLine ParseLine(const std::vector<std::string>& raw_lines,
-                     const std::vector<LineShape>& shapes, int index) {
-  const LineShape& shape = shapes[index];
+ScriptLine ReadLine(const LineShape& shape) {
   ScriptLine line;
   if (shape.code == "0") {
     line.kind = ScriptLine::Kind::kIf;
@@ -67,18 +42,43 @@ ScriptLine ParseLine(const std::vector<std::string>& raw_lines,
   }
   if (line.kind == ScriptLine::Kind::kOther || line.kind == ScriptLine::Kind::kElse) {
     line.decoded = DecodeLine(shape.text);
-    if (line.kind == ScriptLine::Kind::kOther) return line;
-  }
-  const BlockEnd end = ScanBlock(shapes, index);
-  line.close = end.close;
-  line.else_line = end.else_line;
-  if (line.kind == ScriptLine::Kind::kFor && end.close >= 0) {
-    line.body = ParseBody(raw_lines, index + 1, end.close);
-  } else if (line.kind == ScriptLine::Kind::kWhile) {
-    line.body = ParseBody(raw_lines, index + 1,
-                          end.close >= 0 ? end.close : static_cast<int>(raw_lines.size()));
   }
   return line;
+}
+
+// One pass with a stack gives what a forward scan with a depth count from each line would: a
+// closing "1" ends the innermost open block, an Else belongs to the block open around it (its
+// End is that block's), and an Else outside every block ends at the next "1" that closes nothing.
+void MatchBlocks(const std::vector<LineShape>& shapes, std::vector<ScriptLine>& lines) {
+  struct OpenBlock {
+    int line;
+    std::vector<int> elses;
+  };
+  std::vector<OpenBlock> open;
+  std::vector<int> outer_elses;
+  for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
+    const LineShape& shape = shapes[i];
+    if (shape.closes()) {
+      std::vector<int> ended;
+      if (open.empty()) {
+        ended.swap(outer_elses);
+      } else {
+        lines[open.back().line].close = i;
+        ended.swap(open.back().elses);
+        open.pop_back();
+      }
+      for (const int else_line : ended) lines[else_line].close = i;
+    } else if (shape.opens()) {
+      open.push_back({i, {}});
+    } else if (shape.is_else()) {
+      if (open.empty()) {
+        outer_elses.push_back(i);
+      } else {
+        open.back().elses.push_back(i);
+        lines[open.back().line].else_line = i;  // a later Else replaces an earlier one
+      }
+    }
+  }
 }
 
 std::shared_ptr<const ParsedScript> ParseScriptText(std::string_view text) {
@@ -90,18 +90,11 @@ std::shared_ptr<const ParsedScript> ParseScriptText(std::string_view text) {
 std::shared_ptr<const ParsedScript> ParseScriptLines(const std::vector<std::string>& raw_lines) {
   std::vector<LineShape> shapes;
   shapes.reserve(raw_lines.size());
-  for (const std::string& raw : raw_lines) {
-    LineShape shape;
-    shape.text = WithoutTrailingD8(raw);
-    shape.blank_free = text::StripSpaces(shape.text, false);
-    shape.code = shape.blank_free.substr(0, shape.blank_free.find('('));
-    shapes.push_back(std::move(shape));
-  }
+  for (const std::string& raw : raw_lines) shapes.push_back(ShapeOf(raw));
   auto script = std::make_shared<ParsedScript>();
-  script->lines.reserve(raw_lines.size());
-  for (int i = 0; i < static_cast<int>(raw_lines.size()); ++i) {
-    script->lines.push_back(ParseLine(raw_lines, shapes, i));
-  }
+  script->lines.reserve(shapes.size());
+  for (const LineShape& shape : shapes) script->lines.push_back(ReadLine(shape));
+  MatchBlocks(shapes, script->lines);
   return script;
 }
 

@@ -1,6 +1,7 @@
 #include "script/statements.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "script/commands.h"
@@ -23,17 +24,51 @@ bool TakeStopRequest(Runtime& runtime) {
   return true;
 }
 
-void RunScript(Runtime& runtime, ScriptTarget target, const ParsedScript& script, int thread_tag);
+// The lines [begin, end) of a parsed script: a whole text or a loop body.
+struct LineRange {
+  const ParsedScript& script;
+  int begin;
+  int end;
 
-// Runs a loop body as a script of its own; false when a stop request ended it.
-bool RunBody(Runtime& runtime, ScriptTarget target, const ParsedScript& body, int thread_tag) {
+  const ScriptLine& operator[](int index) const { return script.lines[index]; }
+  // A block end outside the range does not count, as a scan of the range's own text would miss it.
+  int Close(const ScriptLine& line) const { return line.close < end ? line.close : -1; }
+  LineRange Body(int from, int to) const { return {script, from, to}; }
+};
+
+void RunScript(Runtime& runtime, ScriptTarget target, LineRange range, int thread_tag);
+
+// Every loop pass, user function and script that a command starts is a nested run; a script
+// that keeps calling itself fails here, well before the thread's stack runs out.
+constexpr int kMostNestedRuns = 1000;
+
+class NestedRunGuard {
+ public:
+  NestedRunGuard() {
+    if (depth_ >= kMostNestedRuns) throw ScriptError("Stack overflow");
+    ++depth_;
+  }
+  ~NestedRunGuard() { --depth_; }
+  NestedRunGuard(const NestedRunGuard&) = delete;
+  NestedRunGuard& operator=(const NestedRunGuard&) = delete;
+
+ private:
+  static thread_local int depth_;
+};
+
+thread_local int NestedRunGuard::depth_ = 0;
+
+// Runs a loop body as a script of its own; false when a stop request or the application's end
+// ended it. A body without lines never reaches a line start, so the end is looked at here too.
+bool RunBody(Runtime& runtime, ScriptTarget target, LineRange body, int thread_tag) {
+  if (runtime.host.Terminating()) return false;
   runtime.stop_unwinding = false;
   RunScript(runtime, target, body, thread_tag);
-  return !runtime.stop_unwinding;
+  return !runtime.stop_unwinding && !runtime.host.Terminating();
 }
 
-int RunFor(Runtime& runtime, ScriptTarget target, const ScriptLine& line, int index,
-           int thread_tag) {
+int RunFor(Runtime& runtime, ScriptTarget target, LineRange range, int index, int thread_tag) {
+  const ScriptLine& line = range[index];
   const ForHeader& header = line.for_header;
   TValues& values = runtime.values;
   const double start = EvaluateExpression(runtime, header.start_text);
@@ -44,11 +79,13 @@ int RunFor(Runtime& runtime, ScriptTarget target, const ScriptLine& line, int in
   const double last = end + step;
   values.SetNumberVar(header.name, start);
   if (step == 0) throw ScriptError("Invalid For Loop, Step can not be zero.");
-  if (line.close < 0) return index + 1;
+  const int close = range.Close(line);
+  if (close < 0) return index + 1;
 
+  const LineRange body = range.Body(index + 1, close);
   double v = values.GetNumberVar(header.name);
   while (!SameWrittenNumber(v, last)) {
-    if (!RunBody(runtime, target, *line.body, thread_tag)) return kLeaveRun;
+    if (!RunBody(runtime, target, body, thread_tag)) return kLeaveRun;
     v = values.GetNumberVar(header.name) + step;
     // A fractional step may jump over the end, which the written comparison would miss.
     const double next = RoundTo(v + step, header.round_digits);
@@ -56,41 +93,48 @@ int RunFor(Runtime& runtime, ScriptTarget target, const ScriptLine& line, int in
     if (step < 0 && v != last && last + step < v && next < last) v = last;
     values.SetNumberVar(header.name, v);
   }
-  return line.close + 1;
+  return close + 1;
 }
 
-int RunWhile(Runtime& runtime, ScriptTarget target, const ScriptLine& line, bool all_required,
-             int thread_tag, int line_count) {
+int RunWhile(Runtime& runtime, ScriptTarget target, LineRange range, int index, bool all_required,
+             int thread_tag) {
+  const ScriptLine& line = range[index];
+  const int close = range.Close(line);
+  // Without a closing line the body is the rest of the text, and the script ends after the loop.
+  const LineRange body = range.Body(index + 1, close >= 0 ? close : range.end);
   while (TestParsedConditions(runtime, line.condition.clauses, all_required) == 1) {
-    if (!RunBody(runtime, target, *line.body, thread_tag)) return kLeaveRun;
+    if (!RunBody(runtime, target, body, thread_tag)) return kLeaveRun;
   }
-  return line.close >= 0 ? line.close + 1 : line_count;
+  return close >= 0 ? close + 1 : range.end;
 }
 
 // Runs line `index` and gives the index of the next line to run.
-int RunLine(Runtime& runtime, ScriptTarget target, const ParsedScript& script, int index,
-            bool& all_required, int thread_tag) {
-  const ScriptLine& line = script.lines[index];
+int RunLine(Runtime& runtime, ScriptTarget target, LineRange range, int index, bool& all_required,
+            int thread_tag) {
+  const ScriptLine& line = range[index];
   switch (line.kind) {
-    case ScriptLine::Kind::kIf:
+    case ScriptLine::Kind::kIf: {
       if (line.condition.all_required) all_required = *line.condition.all_required;
       if (TestParsedConditions(runtime, line.condition.clauses, all_required) == 1) {
         return index + 1;
       }
       // Without a closing line the branch runs after all.
-      if (line.close < 0) return index + 1;
-      return (line.else_line >= 0 ? line.else_line : line.close) + 1;
-    case ScriptLine::Kind::kElse:
+      const int close = range.Close(line);
+      if (close < 0) return index + 1;
+      return (line.else_line >= 0 ? line.else_line : close) + 1;
+    }
+    case ScriptLine::Kind::kElse: {
       // Reached in the normal flow: the If branch ran, so the rest of the block is skipped.
-      if (line.close >= 0) return line.close + 1;
+      const int close = range.Close(line);
+      if (close >= 0) return close + 1;
       RunDecodedLine(runtime, target, line.decoded, thread_tag);
       return index + 1;
+    }
     case ScriptLine::Kind::kFor:
-      return RunFor(runtime, target, line, index, thread_tag);
+      return RunFor(runtime, target, range, index, thread_tag);
     case ScriptLine::Kind::kWhile:
       if (line.condition.all_required) all_required = *line.condition.all_required;
-      return RunWhile(runtime, target, line, all_required, thread_tag,
-                      static_cast<int>(script.lines.size()));
+      return RunWhile(runtime, target, range, index, all_required, thread_tag);
     case ScriptLine::Kind::kOther:
       RunDecodedLine(runtime, target, line.decoded, thread_tag);
       return index + 1;
@@ -98,16 +142,17 @@ int RunLine(Runtime& runtime, ScriptTarget target, const ParsedScript& script, i
   return index + 1;
 }
 
-void RunScript(Runtime& runtime, ScriptTarget target, const ParsedScript& script, int thread_tag) {
+void RunScript(Runtime& runtime, ScriptTarget target, LineRange range, int thread_tag) {
+  const NestedRunGuard guard;
   bool all_required = false;
-  const int count = static_cast<int>(script.lines.size());
-  int index = 0;
-  while (index < count) {
+  int index = range.begin;
+  while (index < range.end) {
     if (runtime.host.Terminating() || TakeStopRequest(runtime)) return;
     try {
-      index = RunLine(runtime, target, script, index, all_required, thread_tag);
+      index = RunLine(runtime, target, range, index, all_required, thread_tag);
     } catch (const std::exception& error) {
-      throw ScriptError("Line #" + std::to_string(index + 1) + ": " + error.what());
+      // Lines count from 1 within their own text, a loop body's included.
+      throw ScriptError("Line #" + std::to_string(index - range.begin + 1) + ": " + error.what());
     }
     if (index == kLeaveRun) return;
   }
@@ -118,7 +163,8 @@ void RunScript(Runtime& runtime, ScriptTarget target, const ParsedScript& script
 }  // namespace
 
 void DoActions(Runtime& runtime, ScriptTarget target, std::string_view text, int thread_tag) {
-  RunScript(runtime, target, *CachedParsedScript(text), thread_tag);
+  const std::shared_ptr<const ParsedScript> script = CachedParsedScript(text);
+  RunScript(runtime, target, {*script, 0, static_cast<int>(script->lines.size())}, thread_tag);
 }
 
 }  // namespace orvessa::script

@@ -53,7 +53,9 @@ TEST_F(ScriptRunTest, PrintVarsShowsWhatTheShowScriptAndExecSet) {
 }
 
 TEST_F(ScriptRunTest, ExtractedFilesAreGoneAfterShutdown) {
-  Json project = ProjectJson({PageJson("Main", 200, 100)});
+  Json page = PageJson("Main", 200, 100);
+  page["ShowScript"] = {"121()"};
+  Json project = ProjectJson({page});
   project["application"]["options"]["extract_all"] = true;
   project["markers"] = Json::array({Json{{"tag", "EMBD"}, {"file_name", "note.txt"}}});
   project["resources"] = Json::array({Json{{"name", "DATAE1"}, {"file", "note.txt"}}});
@@ -69,6 +71,38 @@ TEST_F(ScriptRunTest, ExtractedFilesAreGoneAfterShutdown) {
     if (entry.path().filename() == "note.txt") left.push_back(entry.path().string());
   }
   EXPECT_TRUE(left.empty()) << left.front();
+}
+
+// The selected item's number is 0 once the selection is taken away, although the row stays
+// current.
+TEST_F(ScriptRunTest, ListSelectedIndexFollowsTheSelectionNotTheCurrentRow) {
+  Json page = PageJson("Main", 200, 100);
+  page["objects"].push_back(ListBoxJson("lst", 10, 10, 100, 60, {"a", "b", "c"}));
+  const ProcessResult run =
+      Play(Pack(ProjectJson({page})), {"--exec",
+                                       "10(\"lst\",\"\").95(2)\n#selected=@73%(\"lst\")\n"
+                                       "10(\"lst\",\"\").96(2)\n#deselected=@73%(\"lst\")",
+                                       "--print-vars"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  auto vars = PrintedVariables(run.out);
+  EXPECT_EQ(vars["#selected"], "2") << run.out;
+  EXPECT_EQ(vars["#deselected"], "0") << run.out;
+}
+
+TEST_F(ScriptRunTest, AFunctionThatCallsItselfFailsWithStackOverflowAndPlayGoesOn) {
+  Json page = PageJson("Main", 200, 100);
+  page["ShowScript"] = {"121()"};
+  Json project = ProjectJson({page});
+  project["markers"] = Json::array({Json{{"tag", "FUNC"},
+                                         {"name", "again"},
+                                         {"shortcut", ""},
+                                         {"thread", 0},
+                                         {"body", {"#depth=#depth+1", "121()"}}}});
+  const ProcessResult run = Play(Pack(project), {"--exec", "#after=#depth", "--print-vars"});
+  EXPECT_EQ(run.exit_code, 2) << run.err;
+  EXPECT_NE(run.err.find(": Stack overflow"), std::string::npos) << run.err.substr(0, 300);
+  auto vars = PrintedVariables(run.out);
+  EXPECT_EQ(vars["#after"], "999") << run.out;
 }
 
 }  // namespace

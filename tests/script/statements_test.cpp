@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <utility>
@@ -258,6 +259,55 @@ TEST_F(StatementsTest, ScriptsRunOnSeveralThreadsAtOnce) {
   }
   for (std::thread& thread : threads) thread.join();
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Num("n" + std::to_string(k)), 500);
+}
+
+// Each block is parsed once: a parse per enclosing level made every level double the work, and
+// a hundred levels would never have finished.
+TEST_F(StatementsTest, DeeplyNestedLoopsRunWithoutReparsingTheirBodies) {
+  std::string script;
+  for (int k = 0; k < 100; ++k) script += "2(#i" + std::to_string(k) + "=1,1)\r120(#w<1)\r";
+  script += "#n=#n+1\r";
+  for (int k = 0; k < 100; ++k) script += "#w=1\r1\r1\r";
+  Run(script);
+  EXPECT_EQ(Num("n"), 1);
+}
+
+// An Else at the top of a loop body has no End within the body's own text.
+TEST_F(StatementsTest, BlockEndsAreLookedForWithinTheBodyOnly) {
+  Run("2(#i=1,2)\r3\r#n=#n+1\r1\r#after=1");
+  EXPECT_EQ(Num("n"), 2);
+  EXPECT_EQ(Num("after"), 1);
+  // Outside every block, an Else skips to the next End that closes nothing.
+  Run("3\r#a=1\r0(1=1)\r#a=2\r1\r1\r#b=1");
+  EXPECT_EQ(Num("a"), 0);
+  EXPECT_EQ(Num("b"), 1);
+}
+
+TEST_F(StatementsTest, RunawayNestingFailsWithStackOverflowAndLeavesLaterScriptsWorking) {
+  host_.user_functions[1] = UserFunction{0, "#depth=#depth+1\r121()", ""};
+  const std::string error = ErrorOf("121()");
+  EXPECT_EQ(error.substr(0, 18), "Line #1: Line #2: ");
+  EXPECT_EQ(error.substr(error.size() - 16), ": Stack overflow");
+  EXPECT_GT(Num("depth"), 100);
+  EXPECT_LT(Num("depth"), 10000);
+
+  std::string loops;
+  for (int k = 0; k < 5000; ++k) loops += "120(1=1)\r";
+  EXPECT_NE(ErrorOf(loops).find("Stack overflow"), std::string::npos);
+
+  Run("2(#i=1,3)\r#after=#after+1\r1");
+  EXPECT_EQ(Num("after"), 3);
+}
+
+TEST_F(StatementsTest, EmptyLoopsEndWhenTheApplicationIsTerminating) {
+  std::thread quit([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    host_.SetTerminating(true);
+  });
+  Run("120(1=1)\r1\r#after=1");
+  Run("120(1=1)");
+  quit.join();
+  EXPECT_EQ(Num("after"), 0);
 }
 
 TEST_F(StatementsTest, NothingRunsWhileTheApplicationIsTerminating) {

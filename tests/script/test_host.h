@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class TestHost : public TestDrives, public HeadlessHost {
   int current_page = 1;
   std::map<std::string, std::vector<std::string>> list_items;
   std::map<std::string, std::vector<int>> list_selection;
+  std::map<int, UserFunction> user_functions;
 
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(std::string_view text) override { clipboard = text; }
@@ -41,6 +43,11 @@ class TestHost : public TestDrives, public HeadlessHost {
     return "reg:" + std::string(value_name);
   }
   std::vector<std::string> CommandLine() override { return command_line; }
+  std::optional<UserFunction> FindUserFunction(int number) override {
+    const auto found = user_functions.find(number);
+    if (found == user_functions.end()) return std::nullopt;
+    return found->second;
+  }
 
  private:
   const std::vector<std::string>& List(std::string_view name) {
