@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a layer above its own. The layers, from the
+# bottom: text, services, container, script, objects, app.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../src"
+
+rank() {
+  case "$1" in
+    text | script/text) echo 0 ;;
+    services) echo 1 ;;
+    container) echo 2 ;;
+    script) echo 3 ;;
+    objects) echo 4 ;;
+    app) echo 5 ;;
+    *) echo -1 ;;
+  esac
+}
+
+layer_of() {
+  case "$1" in
+    script/text/*) echo script/text ;;
+    *) echo "${1%%/*}" ;;
+  esac
+}
+
+status=0
+while IFS= read -r -d '' file; do
+  own=$(rank "$(layer_of "$file")")
+  while IFS= read -r header; do
+    included=$(rank "$(layer_of "$header")")
+    if ((included > own)); then
+      echo "$file includes $header, a layer above its own" >&2
+      status=1
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||')
+exit $status
