@@ -34,7 +34,9 @@ int ExtractCommand(const std::string& file, const std::string& dir, std::ostream
     return 1;
   }
   try {
-    container::ExtractPresentation(*presentation, dir);
+    container::ExtractPresentation(*presentation, dir, [&err](const std::string& warning) {
+      err << "orvessa: " << warning << '\n';
+    });
     return 0;
   } catch (const std::exception& e) {
     err << "orvessa: " << e.what() << '\n';

@@ -12,7 +12,8 @@ std::string LoadFailureText(const std::string& detail);
 // warning on `err`.
 int DumpCommand(const std::string& file, std::ostream& out, std::ostream& err);
 
-// `orvessa --extract DIR FILE`.
+// `orvessa --extract DIR FILE`: exit code 0, or 1 with the reason on `err`; a file left out or
+// renamed is reported on `err` too.
 int ExtractCommand(const std::string& file, const std::string& dir, std::ostream& err);
 
 }  // namespace orvessa::app

@@ -6,6 +6,7 @@
 
 #include "container/container_error.h"
 #include "container/container_reader.h"
+#include "container/fnv1a.h"
 
 namespace orvessa::container {
 namespace {
@@ -53,13 +54,7 @@ std::optional<std::size_t> FindMiscutField(const std::vector<std::string>& raw_f
 }
 
 ScrambleKey ChooseScrambleKey(std::string_view content) {
-  // FNV-1a rather than std::hash, whose values differ between standard libraries.
-  std::uint32_t hash = 2166136261u;
-  for (const char c : content) {
-    hash ^= static_cast<std::uint8_t>(c);
-    hash *= 16777619u;
-  }
-  return ScrambleKey{static_cast<std::uint8_t>(1 + hash % kLastScrambleKey)};
+  return ScrambleKey{static_cast<std::uint8_t>(1 + Fnv1a32(content) % kLastScrambleKey)};
 }
 
 std::string WriteContainer(const FieldEncoder& encode_fields, ScrambleKey preferred) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "container/appended_block.h"
@@ -13,15 +15,65 @@
 #include "container/record_encoder.h"
 #include "container/resource_files.h"
 #include "services/codepage.h"
+#include "services/file_errors.h"
+#include "services/folder_files.h"
 
 namespace orvessa::container {
 namespace {
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw ContainerError("Cannot write file \"" + path.string() + "\".");
+std::string ProjectJsonText(const Project& project) {
+  return ProjectToJson(project).dump(2) + "\n";
+}
+
+services::FolderFiles OpenFolder(const std::filesystem::path& dir) {
+  try {
+    // The user named the folder, so a link there is theirs to follow.
+    return services::FolderFiles(dir, services::FolderLink::kFollow);
+  } catch (const std::system_error& e) {
+    throw ContainerError("Cannot open folder \"" + dir.string() + "\": " + e.code().message());
+  }
+}
+
+std::string WriteFailure(const services::FolderFiles& folder, const std::string& name,
+                         std::error_code error) {
+  return services::FileWriteError((folder.path() / name).string(), error.value()).what();
+}
+
+void WriteFile(const services::FolderFiles& folder, const std::string& name,
+               std::string_view bytes) {
+  if (const std::error_code error = folder.Write(name, bytes)) {
+    throw ContainerError(WriteFailure(folder, name, error));
+  }
+}
+
+// Writes the resource under `file`; false, after a warning, when the folder refuses the name.
+bool TryWriteResource(const services::FolderFiles& folder, const std::string& file,
+                      std::string_view bytes, const ExtractWarning& warn) {
+  const std::string host_name = services::Cp1256ToUtf8(file);
+  const std::error_code error = folder.Write(host_name, bytes);
+  if (!error) return true;
+  const std::string failure = WriteFailure(folder, host_name, error);
+  if (!services::IsNameError(error)) throw ContainerError(failure);
+  warn(failure);
+  return false;
+}
+
+// The name the resource was written under: its own, or when the folder refuses that name, the
+// plain one; nothing when the folder refuses both.
+std::optional<std::string> WriteResource(const services::FolderFiles& folder,
+                                         const ResourceRef& ref, std::string_view bytes,
+                                         std::set<std::string>& taken, const ExtractWarning& warn) {
+  if (TryWriteResource(folder, ref.file, bytes, warn)) return ref.file;
+  const std::string plain = PlainResourceFileName(ref, taken);
+  taken.insert(plain);
+  const std::string resource = services::Cp1256ToUtf8(ref.name);
+  if (TryWriteResource(folder, plain, bytes, warn)) {
+    warn("Resource " + resource + " is written as \"" + services::Cp1256ToUtf8(plain) +
+         "\" instead.");
+    return plain;
+  }
+  warn("Resource " + resource + " is left out of " + std::string(kProjectJsonName) + ".");
+  return std::nullopt;
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
@@ -52,16 +104,30 @@ PresentationFile OpenPresentationFile(const std::filesystem::path& path) {
   return file;
 }
 
-void ExtractPresentation(const PresentationFile& file, const std::filesystem::path& dir) {
+void ExtractPresentation(const PresentationFile& file, const std::filesystem::path& dir,
+                         const ExtractWarning& warn, const services::FreeSpaceQuery& free_space) {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
     throw ContainerError("Cannot create folder \"" + dir.string() + "\": " + error.message());
   }
+  const services::FolderFiles folder = OpenFolder(dir);
+
+  std::uintmax_t total = ProjectJsonText(file.project).size();
   for (const ResourceRef& ref : file.project.resources) {
-    WriteFile(dir / services::Cp1256ToUtf8(ref.file), *file.resources.FindRcData(ref.name));
+    total += file.resources.FindRcData(ref.name)->size();
   }
-  WriteFile(dir / kProjectJsonName, ProjectToJson(file.project).dump(2) + "\n");
+  services::RequireFreeSpace(total, folder.path(), free_space);
+
+  std::set<std::string> taken{std::string(kProjectJsonName)};
+  for (const ResourceRef& ref : file.project.resources) taken.insert(ref.file);
+  Project written = file.project;
+  written.resources.clear();
+  for (const ResourceRef& ref : file.project.resources) {
+    const auto name = WriteResource(folder, ref, *file.resources.FindRcData(ref.name), taken, warn);
+    if (name) written.resources.push_back({ref.name, *name});
+  }
+  WriteFile(folder, std::string(kProjectJsonName), ProjectJsonText(written));
 }
 
 void PackPresentation(const std::filesystem::path& project_json, const std::filesystem::path& out) {

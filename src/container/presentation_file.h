@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "container/pe_resources.h"
 #include "container/project.h"
+#include "services/free_space.h"
 
 namespace orvessa::container {
 
@@ -18,10 +21,20 @@ struct PresentationFile {
 // appended block.
 PresentationFile OpenPresentationFile(const std::filesystem::path& path);
 
+// A line for the user (UTF-8) about a file that was left out.
+using ExtractWarning = std::function<void(const std::string&)>;
+
 // Writes every resource but the project into `dir` under the names of `project.resources`,
 // and the project itself as "project.json", so that the folder packs back into the same
-// presentation. Creates `dir` when missing.
-void ExtractPresentation(const PresentationFile& file, const std::filesystem::path& dir);
+// presentation. Creates `dir` when missing; links inside it are replaced, never written
+// through. A resource whose name the folder refuses goes under its plain resource name, or
+// when even that fails, is left out with a warning; "project.json" lists the files as written.
+// Throws std::runtime_error with a message for the user when the folder cannot take the files:
+// when they would leave less than services::kFreeSpaceMargin free (before anything is
+// written), or when a write fails for any other reason than the name.
+void ExtractPresentation(const PresentationFile& file, const std::filesystem::path& dir,
+                         const ExtractWarning& warn,
+                         const services::FreeSpaceQuery& free_space = services::FreeSpace);
 
 // Builds a presentation executable from a project description and the media files it names
 // (relative to the description). Throws ContainerError naming the bad field or file; `out` is

@@ -1,12 +1,15 @@
 #include "container/resource_files.h"
 
+#include <algorithm>
 #include <charconv>
-#include <set>
+#include <cstdio>
 #include <string>
 
+#include "container/fnv1a.h"
 #include "container/project_queries.h"
 #include "script/text/ascii_case.h"
 #include "script/text/dos_path_text.h"
+#include "services/codepage.h"
 
 namespace orvessa::container {
 namespace {
@@ -24,16 +27,73 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
   return n;
 }
 
-// A host file name that cannot climb out of the folder or hide: no separators, no control
-// characters, not "." or "..", no leading dot.
+// Linux file systems take at most 255 bytes in one name.
+constexpr std::size_t kMaxNameBytes = 255;
+// A longer "extension" is part of the name rather than a file type worth keeping.
+constexpr std::size_t kMaxExtensionBytes = 16;
+
+// A host file name that cannot climb out of the folder, hide or be cut short: no separators,
+// no control characters (a NUL would end the name), not "." or "..", no leading dot.
 std::string SafeComponent(std::string_view name) {
   std::string out;
   for (char c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    out.push_back(byte < 0x20 || c == '/' || c == '\\' || c == ':' ? '_' : c);
+    out.push_back(byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':' ? '_' : c);
   }
   while (!out.empty() && out.front() == '.') out.erase(out.begin());
   return out;
+}
+
+// The resource's own name as a file name; resource names are free text, even "..".
+std::string ResourceNameComponent(std::string_view resource_name) {
+  std::string file = SafeComponent(resource_name);
+  return file.empty() ? "resource" : file;
+}
+
+std::size_t HostNameBytes(std::string_view cp1256) {
+  return services::Cp1256ToUtf8(cp1256).size();
+}
+
+// The name itself when its UTF-8 form fits in one host name; else as much of its start as fits
+// before "~", eight hex digits of the whole name's hash (so that shortened names stay apart)
+// and the extension.
+std::string FitHostName(const std::string& name) {
+  if (HostNameBytes(name) <= kMaxNameBytes) return name;
+  std::string extension = text::FileExtFromLastDot(name);
+  if (HostNameBytes(extension) > kMaxExtensionBytes) extension.clear();
+  char hash[10];
+  std::snprintf(hash, sizeof hash, "~%08x", static_cast<unsigned>(Fnv1a32(name)));
+  const std::string tail = hash + extension;
+
+  std::size_t budget = kMaxNameBytes - HostNameBytes(tail);
+  std::string start;
+  for (const char c : std::string_view(name).substr(0, name.size() - extension.size())) {
+    const std::size_t size = HostNameBytes(std::string_view(&c, 1));
+    if (size > budget) break;
+    budget -= size;
+    start.push_back(c);
+  }
+  return start + tail;
+}
+
+// `file` fitted to the host, or when that is taken, prefixed with the resource name (and a
+// count, should even that be taken).
+std::string UniqueFileName(const std::string& file, std::string_view resource_name,
+                           const std::set<std::string>& taken) {
+  std::string candidate = FitHostName(file);
+  for (int count = 1; taken.contains(candidate); ++count) {
+    std::string prefix = ResourceNameComponent(resource_name);
+    if (count > 1) prefix += "-" + std::to_string(count);
+    candidate = FitHostName(prefix + "-" + file);
+  }
+  return candidate;
+}
+
+bool IsPlainExtension(std::string_view extension) {
+  return extension.size() > 1 && extension.size() <= kMaxExtensionBytes &&
+         std::all_of(extension.begin() + 1, extension.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
 }
 
 std::string PictureExtensionOfImage(const Project& project, int number) {
@@ -79,13 +139,20 @@ std::vector<ResourceRef> NameResourceFiles(const Project& project,
     } else if (text::AsciiEqualIgnoringCase(name, "SQLite3")) {
       file = "sqlite3.dll";
     }
-    if (file.empty()) file = SafeComponent(name);
+    if (file.empty()) file = ResourceNameComponent(name);
     // Two embedded files may share a name; the resource name keeps them apart.
-    if (taken.contains(file)) file = SafeComponent(name) + "-" + file;
+    file = UniqueFileName(file, name, taken);
     taken.insert(file);
     refs.push_back({name, file});
   }
   return refs;
+}
+
+std::string PlainResourceFileName(const ResourceRef& ref, const std::set<std::string>& taken) {
+  const std::string extension = text::FileExtFromLastDot(ref.file);
+  const std::string file =
+      ResourceNameComponent(ref.name) + (IsPlainExtension(extension) ? extension : "");
+  return UniqueFileName(file, ref.name, taken);
 }
 
 }  // namespace orvessa::container

@@ -6,6 +6,7 @@
 #include "script/runtime.h"
 #include "script/statements.h"
 #include "script/text/booleans.h"
+#include "script/text/one_line.h"
 #include "services/codepage.h"
 
 namespace orvessa::script {
@@ -13,22 +14,9 @@ namespace {
 
 constexpr int kScriptFailed = 2;
 
-// CR LF, CR and LF each become the two characters "\n".
-std::string WithEscapedLineBreaks(std::string_view text) {
-  std::string escaped;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      escaped += "\\n";
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      escaped += text[i];
-    }
-  }
-  return escaped;
-}
-
 void PrintVar(std::ostream& out, char kind, std::string_view name, std::string_view value) {
-  out << kind << services::Cp1256ToUtf8(name) << '=' << services::Cp1256ToUtf8(value) << '\n';
+  out << kind << services::Cp1256ToUtf8(text::OneLineText(name)) << '='
+      << services::Cp1256ToUtf8(text::OneLineText(value)) << '\n';
 }
 
 }  // namespace
@@ -49,7 +37,7 @@ int RunExecTexts(Runtime& runtime, const std::vector<std::string>& exec_texts_ut
 void PrintVars(TValues& values, std::ostream& out) {
   for (const auto& [name, value] : values.Numbers()) PrintVar(out, '#', name, FormatNumber(value));
   for (const auto& [name, value] : values.Strings()) {
-    PrintVar(out, '$', name, WithEscapedLineBreaks(value));
+    PrintVar(out, '$', name, value);
   }
   for (const auto& [name, value] : values.Bools())
     PrintVar(out, '!', name, text::BoolToText(value));

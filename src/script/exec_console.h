@@ -17,7 +17,8 @@ int RunExecTexts(Runtime& runtime, const std::vector<std::string>& exec_texts_ut
                  std::ostream& err);
 
 // Every variable, sorted by name within each kind, numbers first, then texts, then booleans:
-// '#name=value', '$name=text' with each line break written as '\n', '!name=True|False'.
+// '#name=value', '$name=text', '!name=True|False', one line each: names and texts in the form
+// of text::OneLineText (a line break as '\n', another control byte as '\xNN').
 void PrintVars(TValues& values, std::ostream& out);
 
 // The headless front end: the texts of --exec, then the variables when asked. The exit code of

@@ -98,7 +98,7 @@ TEST(ProjectJson, FaultsNameTheField) {
 }
 
 TEST(ProjectJson, TheDocumentedExampleLoads) {
-  const auto doc = std::filesystem::path(__FILE__).parent_path() / "../../docs/project-json.md";
+  const auto doc = std::filesystem::path(ORVESSA_DOCS_DIR) / "project-json.md";
   std::ifstream file(doc);
   ASSERT_TRUE(file) << doc;
   const std::string text{std::istreambuf_iterator<char>(file), {}};

@@ -53,5 +53,15 @@ TEST(ExecConsoleTest, PrintsKindsInOrderSortedByNameWithLineBreaksWritten) {
             "!b=True\n");
 }
 
+// A text or name holding terminal escapes or a NUL stays on its line, written out; backslashes
+// stay single so that paths read as they are.
+TEST(ExecConsoleTest, ControlCharactersArePrintedWrittenOut) {
+  const ConsoleRun run =
+      RunConsole({"$e = \"red\" + 2(27) + \"[31m\" + 2(0) + \"x\" + 2(9) + 2(127) + 2(13)",
+                  "$p = \"C:\\new\\x41\"", "$" + std::string("a\x1B") + " = \"1\""});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "$a\\x1B=1\n$e=red\\x1B[31m\\x00x\\x09\\x7F\\n\n$p=C:\\new\\x41\n");
+}
+
 }  // namespace
 }  // namespace orvessa::script

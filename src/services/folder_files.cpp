@@ -1,0 +1,70 @@
+#include "services/folder_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace orvessa::services {
+namespace {
+
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
+
+bool IsOneComponent(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+// A trailing "/" would make even O_NOFOLLOW resolve a link.
+FolderFiles::FolderFiles(const std::filesystem::path& folder, FolderLink link)
+    : folder_(folder.has_filename() ? folder : folder.parent_path()) {
+  const int no_follow = link == FolderLink::kRefuse ? O_NOFOLLOW : 0;
+  descriptor_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | no_follow);
+  if (descriptor_ < 0) throw std::system_error(LastError(), folder_.string());
+}
+
+FolderFiles::~FolderFiles() {
+  ::close(descriptor_);
+}
+
+std::error_code FolderFiles::Write(const std::string& name, std::string_view bytes) const {
+  if (!IsOneComponent(name)) return std::make_error_code(std::errc::invalid_argument);
+  // Removing first and then insisting on a new file means that nothing planted under the name
+  // is ever opened; a link put back in between makes the creation fail instead.
+  ::unlinkat(descriptor_, name.c_str(), 0);
+  const int file = ::openat(descriptor_, name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (file < 0) return LastError();
+  std::error_code error = WriteAll(file, bytes) ? std::error_code() : LastError();
+  if (::close(file) != 0 && !error) error = LastError();
+  if (error) ::unlinkat(descriptor_, name.c_str(), 0);
+  return error;
+}
+
+std::error_code FolderFiles::Remove(const std::string& name) const {
+  if (!IsOneComponent(name)) return std::make_error_code(std::errc::invalid_argument);
+  return ::unlinkat(descriptor_, name.c_str(), 0) == 0 ? std::error_code() : LastError();
+}
+
+bool IsNameError(std::error_code error) {
+  return error == std::errc::filename_too_long || error == std::errc::invalid_argument ||
+         error == std::errc::illegal_byte_sequence || error == std::errc::file_exists ||
+         error == std::errc::is_a_directory;
+}
+
+}  // namespace orvessa::services

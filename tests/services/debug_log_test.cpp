@@ -1,0 +1,42 @@
+#include "services/debug_log.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace orvessa::services {
+namespace {
+
+std::string DebugOutput(std::string_view text) {
+  EnableDebugChannels("debug-log-test");
+  std::ostringstream captured;
+  std::streambuf* const old = std::cerr.rdbuf(captured.rdbuf());
+  DebugLine("debug-log-test", text);
+  std::cerr.rdbuf(old);
+  return captured.str();
+}
+
+// Names and texts from a presentation or the disk must neither break the line nor drive the
+// terminal.
+TEST(DebugLine, ControlCharactersAreEscapedSoEachTextStaysOneLine) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"plain", "plain"},
+      {"two\r\nlines\nthree", "two\\nlines\\nthree"},
+      {"\x1B]0;title\x07", "\\x1B]0;title\\x07"},
+      {std::string_view("nul\0tail", 8), "nul\\x00tail"},
+      {"del\x7F", "del\\x7F"},
+      // The C1 introducer U+009B is a control in UTF-8 too; U+00A0 and Persian letters are not.
+      {"\xC2\x9B"
+       "31m \xC2\xA0 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85",
+       "\\xC2\\x9B"
+       "31m \xC2\xA0 \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85"},
+      {"C:\\new\\x41", "C:\\new\\x41"},
+  };
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(DebugOutput(text), "[debug-log-test] " + std::string(shown) + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace orvessa::services

@@ -1,0 +1,96 @@
+#include "services/folder_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "temp_folder.h"
+
+namespace orvessa::services {
+namespace {
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class FolderFilesTest : public testing::Test {
+ protected:
+  FolderFilesTest() { std::filesystem::create_directory(folder()); }
+  std::filesystem::path folder() const { return temp.path() / "folder"; }
+
+  TempFolder temp;
+  const std::filesystem::path outside = temp.Write("outside.txt", "precious");
+};
+
+// Whatever was planted under the name, the write lands in the folder and nothing else changes.
+TEST_F(FolderFilesTest, WhatStandsUnderTheNameIsReplacedNotWrittenThrough) {
+  std::filesystem::create_symlink(outside, folder() / "symlink.txt");
+  std::filesystem::create_symlink(temp.path() / "absent.txt", folder() / "dangling.txt");
+  std::filesystem::create_hard_link(outside, folder() / "hardlink.txt");
+  temp.Write("folder/old.txt", "an old and longer content");
+  const FolderFiles files(folder(), FolderLink::kRefuse);
+  for (const char* name : {"symlink.txt", "dangling.txt", "hardlink.txt", "old.txt", "new.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(files.Write(name, "new"));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder() / name));
+    EXPECT_EQ(Read(folder() / name), "new");
+  }
+  EXPECT_EQ(Read(outside), "precious");
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "absent.txt"));
+}
+
+TEST_F(FolderFilesTest, AFolderThatIsALinkIsOpenedOnlyWhenFollowed) {
+  std::filesystem::create_directory_symlink(folder(), temp.path() / "link");
+  for (const auto& path : {temp.path() / "link", temp.path() / "link/"}) {
+    SCOPED_TRACE(path.string());
+    EXPECT_THROW(FolderFiles(path, FolderLink::kRefuse), std::system_error);
+    const FolderFiles followed(path, FolderLink::kFollow);
+    EXPECT_FALSE(followed.Write("a.txt", "a"));
+  }
+  EXPECT_EQ(Read(folder() / "a.txt"), "a");
+  EXPECT_THROW(FolderFiles(temp.path() / "missing", FolderLink::kFollow), std::system_error);
+}
+
+TEST_F(FolderFilesTest, NamesThatAreNotOneWritableComponentFail) {
+  const FolderFiles files(folder(), FolderLink::kRefuse);
+  std::filesystem::create_directory(folder() / "taken");
+  const struct {
+    std::string name;
+    std::errc error;
+  } cases[] = {
+      {"", std::errc::invalid_argument},
+      {".", std::errc::invalid_argument},
+      {"..", std::errc::invalid_argument},
+      {"../escape.txt", std::errc::invalid_argument},
+      // A NUL would otherwise end the name early, at "nul".
+      {std::string("nul\0tail.txt", 12), std::errc::invalid_argument},
+      {std::string(256, 'a'), std::errc::filename_too_long},
+      {"taken", std::errc::file_exists},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::error_code error = files.Write(c.name, "x");
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(IsNameError(error));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder() / "nul"));
+  EXPECT_FALSE(std::filesystem::exists(temp.path() / "escape.txt"));
+  EXPECT_FALSE(files.Write(std::string(255, 'a'), "x"));
+  EXPECT_FALSE(IsNameError(std::make_error_code(std::errc::no_space_on_device)));
+}
+
+TEST_F(FolderFilesTest, RemovingTakesTheLinkAndLeavesItsTarget) {
+  std::filesystem::create_symlink(outside, folder() / "link.txt");
+  const FolderFiles files(folder(), FolderLink::kRefuse);
+  EXPECT_FALSE(files.Remove("link.txt"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder() / "link.txt")));
+  EXPECT_EQ(Read(outside), "precious");
+  EXPECT_EQ(files.Remove("link.txt"), std::errc::no_such_file_or_directory);
+}
+
+}  // namespace
+}  // namespace orvessa::services
