@@ -20,8 +20,13 @@
 namespace orvessa::app {
 namespace {
 
-// Thrown after a message of its own has been shown: the presentation cannot be played.
+// Thrown once everything to say has been said: the presentation cannot be played, or the run
+// was asked to end.
 struct StartupAborted {};
+
+void StopWhenAskedToEnd(const script::TerminateRequest& request) {
+  if (request.Requested()) throw StartupAborted{};
+}
 
 constexpr char kScreenResolutionText[] =
     "Your system does not support the screen resolution which this application can run in.\r"
@@ -79,6 +84,7 @@ bool Player::Load() {
     has_block = container::ReadAppendedBlock(options_.file, payload);
   } catch (const std::exception&) {
     boxes_.Show(MessageIcon::kError, "KV.SYNTX ERR", "Executable file is corrupted.");
+    Shutdown(1);
     return false;
   }
 
@@ -87,19 +93,23 @@ bool Player::Load() {
   // Offscreen nobody would see the splash.
   if (has_block && SplashWanted(payload) && !options_.offscreen) splash->ShowNow();
   try {
+    StopWhenAskedToEnd(terminate_);
     changes_.display_modes.mode_list =
         DisplayModeList(VirtualDisplayModes(RealScreenMode(Screen())));
     ReadProject(*splash);
     FinishPages();
+    StopWhenAskedToEnd(terminate_);
     splash.reset();
+    loaded_ = true;
     return true;
   } catch (const StartupAborted&) {
   } catch (const std::exception& error) {
     splash.reset();
     boxes_.Show(MessageIcon::kWarning, title_, LoadFailureText(error.what()));
   }
-  // Whatever the loading changed on the machine so far is put back.
-  Shutdown(1);
+  // Whatever the loading changed on the machine so far is put back; a run asked to end ends
+  // as a normal one.
+  Shutdown(terminate_.Requested() ? 0 : 1);
   return false;
 }
 
@@ -120,6 +130,7 @@ void Player::ReadProject(TKVLoad& splash) {
     if (i == 0) ExtractEmbedAndLoadCursors(splash);
     BuildPage(static_cast<int>(i) + 1, project.pages[i]);
     if (build_terminated_) throw StartupAborted{};
+    StopWhenAskedToEnd(terminate_);
   }
 }
 
@@ -190,7 +201,11 @@ void Player::ExtractEmbedAndLoadCursors(TKVLoad& splash) {
   ExtractEmbed(
       entries, project.application.options.extract_all, changes_.extraction_folder,
       [this](std::string_view name) { return Resource(name); },
-      [&splash](int maximum, int position) { splash.SetProgress(maximum, position); });
+      [&](int maximum, int position) {
+        splash.SetProgress(maximum, position);
+        // A request to end stops the extraction between two files.
+        StopWhenAskedToEnd(terminate_);
+      });
   LoadCursors(
       MarkerTexts<container::CursorMarker>(project.markers, &container::CursorMarker::path));
 }
