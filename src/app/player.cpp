@@ -56,7 +56,6 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }) {
-  folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
   QApplication::instance()->installEventFilter(&shortcuts_);

@@ -95,6 +95,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   QWidget* MainWindow() override { return pages_.GetFormByNum(1); }
 
  private:
+  void MakeRunFolder();
   void ReadProject(TKVLoad& splash);
   void ApplyHeader(const container::Application& application);
   void SelectStartupDisplayMode(const container::Application& application);

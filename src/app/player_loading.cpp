@@ -15,6 +15,7 @@
 #include "objects/picture_loader.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
+#include "services/run_folder.h"
 
 // The main window's start-up: the project replayed in record order.
 namespace orvessa::app {
@@ -88,6 +89,7 @@ bool Player::Load() {
     return false;
   }
 
+  MakeRunFolder();
   pages_.Add(std::make_unique<TKVForm>(1, *this));
   std::optional<TKVLoad> splash(std::in_place);
   // Offscreen nobody would see the splash.
@@ -111,6 +113,24 @@ bool Player::Load() {
   // as a normal one.
   Shutdown(terminate_.Requested() ? 0 : 1);
   return false;
+}
+
+void Player::MakeRunFolder() {
+  // A folder of its own keeps runs side by side from deleting each other's files; the folders
+  // of runs that were killed go first.
+  try {
+    const std::filesystem::path shared = paths_.ToHost(paths_.TempFolder());
+    if (const int removed = services::RemoveAbandonedRunFolders(shared)) {
+      services::DebugLine("loader", "removed the folders of " + std::to_string(removed) +
+                                        " ended runs from " + shared.string());
+    }
+    changes_.run_folder.emplace(shared);
+    paths_.SetOwnTempFolder(changes_.run_folder->Name());
+  } catch (const std::exception& error) {
+    services::DebugLine("loader",
+                        std::string("the run shares the temporary folder: ") + error.what());
+  }
+  folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
 }
 
 void Player::ReadProject(TKVLoad& splash) {

@@ -144,7 +144,7 @@ TEST_F(PlayerTest, ShutdownDeletesTheExtractedFiles) {
   EXPECT_TRUE(std::filesystem::exists(note));
   EXPECT_EQ(Play([&] { player->Shutdown(0); }), 0);
   EXPECT_FALSE(std::filesystem::exists(note));
-  EXPECT_TRUE(std::filesystem::exists(note.parent_path())) << "the folder itself stays";
+  EXPECT_FALSE(std::filesystem::exists(player->TempFolder())) << "the run's own folder goes too";
 }
 
 TEST_F(PlayerTest, DisplayModeSelection) {
