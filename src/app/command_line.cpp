@@ -39,13 +39,15 @@ const char* const kUsageText =
     "  --exec TEXT          once page 1 is shown, run the script TEXT (may repeat; each runs in\n"
     "                       order as its own script)\n"
     "  --screenshot N=OUT.png  after loading and the --exec texts, save page N as a PNG\n"
-    "  --quit-after MS      orderly shutdown after MS milliseconds\n"
+    "  --quit-after MS      orderly shutdown after MS milliseconds (as SIGINT, SIGTERM, SIGHUP\n"
+    "                       and SIGQUIT give at any time, even while a script is busy)\n"
     "  --print-vars         at exit, print every script variable, sorted\n"
     "  --debug CHANNELS     diagnostics on stderr: loader,script,events,media,net\n"
     "  --help               show this text\n"
     "\n"
-    "Exit status: 0 normal end; 1 the presentation could not be loaded; 2 a script error in an\n"
-    "--exec text (or, offscreen, any script error that would have shown a message box).\n";
+    "Exit status: 0 normal end (also after --quit-after or a quit signal); 1 the presentation\n"
+    "could not be loaded; 2 a script error in an --exec text (or, offscreen, any script error\n"
+    "that would have shown a message box).\n";
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine result;
@@ -93,9 +95,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (result.help) return result;
   if (result.empty && result.file) throw UsageError("--empty takes no presentation file");
   if ((result.dump || result.extract_dir) && !result.file) {
-    throw UsageError(std::string(result.dump ? "--dump" : "--extract") + " needs a presentation file");
+    throw UsageError(std::string(result.dump ? "--dump" : "--extract") +
+                     " needs a presentation file");
   }
-  if (result.dump && result.extract_dir) throw UsageError("--dump and --extract exclude each other");
+  if (result.dump && result.extract_dir)
+    throw UsageError("--dump and --extract exclude each other");
   return result;
 }
 

@@ -1,8 +1,11 @@
 #include "app/play_command.h"
 
 #include <QApplication>
+#include <optional>
 
 #include "app/play_session.h"
+#include "app/quit_timer.h"
+#include "app/signal_quit.h"
 #include "script/exec_console.h"
 #include "script/headless_host.h"
 #include "services/dos_paths.h"
@@ -10,12 +13,20 @@
 namespace orvessa::app {
 namespace {
 
-// A blank presentation in the working folder, which is its drive D:.
+// A blank presentation in the working folder, which is its drive D:. A signal or the timed quit
+// ends its scripts as they end the player's.
 int RunEmptyConsole(const CommandLine& line, std::ostream& out, std::ostream& err) {
   services::DriveTableConfig config;
   config.presentation_folder = std::filesystem::current_path();
   services::DosPaths paths{services::DriveTable(config)};
   script::HeadlessHost host(paths, "Main", {"D:\\orvessa.exe"});
+  script::TerminateRequest& termination = host.Termination();
+  const SignalQuit quit_on_signal([&termination] { termination.Request(); });
+  std::optional<QuitTimer> quit_timer;
+  if (line.quit_after_ms) {
+    quit_timer.emplace(std::chrono::milliseconds(*line.quit_after_ms),
+                       [&termination] { termination.Request(); });
+  }
   return script::RunExecConsole(line.exec_texts, line.print_vars, out, err, host);
 }
 

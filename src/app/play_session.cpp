@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTimer>
+#include <optional>
 
 #include "app/message_boxes.h"
 #include "app/player.h"
+#include "app/quit_timer.h"
 #include "app/signal_quit.h"
 #include "objects/font_registry.h"
 #include "script/exec_console.h"
@@ -42,13 +43,16 @@ int PlayPresentation(const CommandLine& line, const std::filesystem::path& file,
 
   MessageBoxes boxes(line.offscreen, err);
   Player player({file, line.presentation_args, line.offscreen}, boxes);
-  if (!player.Load()) return 1;
+  // Before the loading writes its first file, so that a signal never leaves files behind.
+  SignalQuit quit_on_signal([&player] { player.RequestShutdown(); });
+  if (!player.Load()) return player.ExitCode();
 
   int exit_code = 0;
-  SignalQuit quit_on_signal([&player] { player.Shutdown(0); });
+  std::optional<QuitTimer> quit_timer;
   player.SetFirstShownHook([&] {
     if (line.quit_after_ms) {
-      QTimer::singleShot(*line.quit_after_ms, [&player] { player.Shutdown(0); });
+      quit_timer.emplace(std::chrono::milliseconds(*line.quit_after_ms),
+                         [&player] { player.RequestShutdown(); });
     }
     if (player.Scripts().Stopped()) return;
     NoteExitCode(exit_code, script::RunExecTexts(player.Runtime(), line.exec_texts, err));

@@ -46,7 +46,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       paths_(DrivesFor(options_.file)),
       key_filter_(keys_),
       hint_tracker_([this](const std::string& hint) { HintChanged(hint); }),
-      host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminating_,
+      host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminate_,
             last_window_flag_, *this),
       runtime_(host_),
       runner_(runtime_, boxes_),
@@ -56,7 +56,6 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }) {
-  folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
   QApplication::instance()->installEventFilter(&shortcuts_);
@@ -72,10 +71,22 @@ Player::~Player() {
 void Player::Shutdown(int exit_code) {
   if (shutting_down_) return;
   shutting_down_ = true;
-  terminating_ = true;
+  exit_code_ = exit_code;
+  terminate_.Request();
   runner_.Stop();
   TerminateApp(pages_, changes_);
   QCoreApplication::exit(exit_code);
+}
+
+void Player::RequestShutdown() {
+  terminate_.Request();
+  // While loading, the loader itself stops at the request and shuts down.
+  QMetaObject::invokeMethod(
+      &main_thread_,
+      [this] {
+        if (loaded_) Shutdown(0);
+      },
+      Qt::QueuedConnection);
 }
 
 void Player::PageShown(TKVForm& form) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "container/presentation_file.h"
 #include "objects/page_builder.h"
 #include "script/runtime.h"
+#include "script/terminate_request.h"
 #include "services/dos_paths.h"
 
 namespace orvessa::app {
@@ -45,8 +47,8 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   Player& operator=(const Player&) = delete;
 
   // `FormCreate`: reads the presentation and builds every page, replaying the project in record
-  // order. False, after its message, when the presentation cannot be played; whatever the
-  // loading had changed on the machine is then put back.
+  // order. False, after its message, when the presentation cannot be played, or when the run
+  // was asked to end meanwhile; whatever the loading had changed on the machine is then put back.
   bool Load();
   // Brings on screen the pages that start visible, then page 1.
   void ShowPages();
@@ -54,6 +56,11 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   void SetFirstShownHook(std::function<void()> hook) { first_shown_hook_ = std::move(hook); }
   // `TerminateApp`, then the event loop ends with `exit_code`. Only the first call counts.
   void Shutdown(int exit_code);
+  // From any thread, even while the main thread is busy in a script: scripts stop at their next
+  // line and pauses wake at once; Shutdown(0) follows on the main thread as soon as it is free.
+  void RequestShutdown();
+  // The code of the first Shutdown.
+  int ExitCode() const { return exit_code_; }
 
   script::Runtime& Runtime() { return runtime_; }
   PageTable& Pages() { return pages_; }
@@ -88,6 +95,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   QWidget* MainWindow() override { return pages_.GetFormByNum(1); }
 
  private:
+  void MakeRunFolder();
   void ReadProject(TKVLoad& splash);
   void ApplyHeader(const container::Application& application);
   void SelectStartupDisplayMode(const container::Application& application);
@@ -110,7 +118,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   KeyStateTable keys_;
   KeyStateFilter key_filter_;
   HintTracker hint_tracker_;
-  std::atomic<bool> terminating_ = false;
+  script::TerminateRequest terminate_;
   std::atomic<bool> last_window_flag_ = false;
   PageTable pages_;
   QtHost host_;
@@ -124,8 +132,11 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   std::vector<script::UserFunction> user_functions_;
   ShortcutDispatch shortcuts_;
   int main_cursor_code_ = 0;
+  QObject main_thread_;  // where other threads post the shutdown
   bool build_terminated_ = false;
+  bool loaded_ = false;
   bool shutting_down_ = false;
+  int exit_code_ = 0;
 };
 
 }  // namespace orvessa::app

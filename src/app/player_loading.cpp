@@ -15,13 +15,19 @@
 #include "objects/picture_loader.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
+#include "services/run_folder.h"
 
 // The main window's start-up: the project replayed in record order.
 namespace orvessa::app {
 namespace {
 
-// Thrown after a message of its own has been shown: the presentation cannot be played.
+// Thrown once everything to say has been said: the presentation cannot be played, or the run
+// was asked to end.
 struct StartupAborted {};
+
+void StopWhenAskedToEnd(const script::TerminateRequest& request) {
+  if (request.Requested()) throw StartupAborted{};
+}
 
 constexpr char kScreenResolutionText[] =
     "Your system does not support the screen resolution which this application can run in.\r"
@@ -79,28 +85,52 @@ bool Player::Load() {
     has_block = container::ReadAppendedBlock(options_.file, payload);
   } catch (const std::exception&) {
     boxes_.Show(MessageIcon::kError, "KV.SYNTX ERR", "Executable file is corrupted.");
+    Shutdown(1);
     return false;
   }
 
+  MakeRunFolder();
   pages_.Add(std::make_unique<TKVForm>(1, *this));
   std::optional<TKVLoad> splash(std::in_place);
   // Offscreen nobody would see the splash.
   if (has_block && SplashWanted(payload) && !options_.offscreen) splash->ShowNow();
   try {
+    StopWhenAskedToEnd(terminate_);
     changes_.display_modes.mode_list =
         DisplayModeList(VirtualDisplayModes(RealScreenMode(Screen())));
     ReadProject(*splash);
     FinishPages();
+    StopWhenAskedToEnd(terminate_);
     splash.reset();
+    loaded_ = true;
     return true;
   } catch (const StartupAborted&) {
   } catch (const std::exception& error) {
     splash.reset();
     boxes_.Show(MessageIcon::kWarning, title_, LoadFailureText(error.what()));
   }
-  // Whatever the loading changed on the machine so far is put back.
-  Shutdown(1);
+  // Whatever the loading changed on the machine so far is put back; a run asked to end ends
+  // as a normal one.
+  Shutdown(terminate_.Requested() ? 0 : 1);
   return false;
+}
+
+void Player::MakeRunFolder() {
+  // A folder of its own keeps runs side by side from deleting each other's files; the folders
+  // of runs that were killed go first.
+  try {
+    const std::filesystem::path shared = paths_.ToHost(paths_.TempFolder());
+    if (const int removed = services::RemoveAbandonedRunFolders(shared)) {
+      services::DebugLine("loader", "removed the folders of " + std::to_string(removed) +
+                                        " ended runs from " + shared.string());
+    }
+    changes_.run_folder.emplace(shared);
+    paths_.SetOwnTempFolder(changes_.run_folder->Name());
+  } catch (const std::exception& error) {
+    services::DebugLine("loader",
+                        std::string("the run shares the temporary folder: ") + error.what());
+  }
+  folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
 }
 
 void Player::ReadProject(TKVLoad& splash) {
@@ -120,6 +150,7 @@ void Player::ReadProject(TKVLoad& splash) {
     if (i == 0) ExtractEmbedAndLoadCursors(splash);
     BuildPage(static_cast<int>(i) + 1, project.pages[i]);
     if (build_terminated_) throw StartupAborted{};
+    StopWhenAskedToEnd(terminate_);
   }
 }
 
@@ -190,7 +221,11 @@ void Player::ExtractEmbedAndLoadCursors(TKVLoad& splash) {
   ExtractEmbed(
       entries, project.application.options.extract_all, changes_.extraction_folder,
       [this](std::string_view name) { return Resource(name); },
-      [&splash](int maximum, int position) { splash.SetProgress(maximum, position); });
+      [&](int maximum, int position) {
+        splash.SetProgress(maximum, position);
+        // A request to end stops the extraction between two files.
+        StopWhenAskedToEnd(terminate_);
+      });
   LoadCursors(
       MarkerTexts<container::CursorMarker>(project.markers, &container::CursorMarker::path));
 }

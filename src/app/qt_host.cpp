@@ -33,13 +33,13 @@ const QScreen& PrimaryScreen() {
 }  // namespace
 
 QtHost::QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
-               std::vector<std::string> command_line, const std::atomic<bool>& terminating,
+               std::vector<std::string> command_line, script::TerminateRequest& termination,
                std::atomic<bool>& last_window_flag, PlayerLink& player)
     : pages_(pages),
       paths_(paths),
       keys_(keys),
       command_line_(std::move(command_line)),
-      terminating_(terminating),
+      termination_(termination),
       last_window_flag_(last_window_flag),
       player_(player) {}
 

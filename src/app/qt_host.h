@@ -47,7 +47,7 @@ class QtHost : public script::Host {
   // own arguments, Windows-1256.
   // `last_window_flag` is the main window's, which page-change commands switch on.
   QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
-         std::vector<std::string> command_line, const std::atomic<bool>& terminating,
+         std::vector<std::string> command_line, script::TerminateRequest& termination,
          std::atomic<bool>& last_window_flag, PlayerLink& player);
 
   script::HostPoint MouseScreenPos() override;
@@ -97,7 +97,7 @@ class QtHost : public script::Host {
   std::optional<bool> IniReadBool(std::string_view section, std::string_view key) override;
 
   std::vector<std::string> CommandLine() override { return command_line_; }
-  bool Terminating() override { return terminating_.load(); }
+  script::TerminateRequest& Termination() override { return termination_; }
   services::DosPaths& Paths() override { return paths_; }
 
  private:
@@ -112,7 +112,7 @@ class QtHost : public script::Host {
   services::DosPaths& paths_;
   const KeyStateTable& keys_;
   const std::vector<std::string> command_line_;
-  const std::atomic<bool>& terminating_;
+  script::TerminateRequest& termination_;
   std::atomic<bool>& last_window_flag_;
   PlayerLink& player_;
 };

@@ -39,6 +39,11 @@ void TerminateApp(PageTable& pages, RunChanges& changes) noexcept {
       DeleteExtractedFiles(changes.embedded_files, changes.extraction_folder);
     }
   });
+  Guarded("temporary folder", [&] {
+    if (changes.run_folder && !changes.run_folder->Remove()) {
+      services::DebugLine("loader", "shutdown: left in " + changes.run_folder->Path().string());
+    }
+  });
 }
 
 }  // namespace orvessa::app

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "script/function_call.h"
 #include "script/runtime.h"
@@ -103,7 +102,9 @@ bool RunFileCommand(Runtime& runtime, int number, std::string_view line) {
   switch (number) {
     case kPause: {
       const std::int64_t milliseconds = call.Integer(1);
-      if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+      if (milliseconds > 0) {
+        runtime.host.Termination().WaitFor(std::chrono::milliseconds(milliseconds));
+      }
       return true;
     }
     case kFileCopy:

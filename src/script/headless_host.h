@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,10 @@ class HeadlessHost : public Host {
   HeadlessHost(services::DosPaths& paths, std::string page_name,
                std::vector<std::string> command_line);
 
-  void SetTerminating(bool terminating) { terminating_ = terminating; }
+  // A terminate request is never withdrawn: false changes nothing.
+  void SetTerminating(bool terminating) {
+    if (terminating) termination_.Request();
+  }
 
   HostPoint MouseScreenPos() override { return {}; }
   bool IsKeyDown(int) override { return false; }
@@ -64,17 +66,17 @@ class HeadlessHost : public Host {
   void ShowWarning(std::string_view) override {}
   int ShowMessageBox(std::string_view, std::string_view, int style) override;
   std::optional<UserFunction> FindUserFunction(int) override { return std::nullopt; }
-  void QuitPlayer() override { terminating_ = true; }
+  void QuitPlayer() override { termination_.Request(); }
 
   std::vector<std::string> CommandLine() override { return command_line_; }
-  bool Terminating() override { return terminating_; }
+  TerminateRequest& Termination() override { return termination_; }
   services::DosPaths& Paths() override { return paths_; }
 
  private:
   services::DosPaths& paths_;
   const std::string page_name_;
   const std::vector<std::string> command_line_;
-  std::atomic<bool> terminating_{false};
+  TerminateRequest termination_;
   std::string clipboard_;
 };
 

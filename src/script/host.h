@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/terminate_request.h"
+
 namespace orvessa::services {
 class DosPaths;
 }
@@ -102,7 +104,9 @@ class Host {
 
   // The process: argument 0 is the program's own path in Windows form.
   virtual std::vector<std::string> CommandLine() = 0;
-  virtual bool Terminating() = 0;
+  // The application's wish to end: the engine stops at its next line and a pause wakes up.
+  virtual TerminateRequest& Termination() = 0;
+  virtual bool Terminating() { return Termination().Requested(); }
   virtual services::DosPaths& Paths() = 0;
 };
 

@@ -109,7 +109,14 @@ std::string DosPaths::SystemFolder() const {
 
 std::string DosPaths::TempFolder() const {
   PrepareDriveC();
-  return OnDriveC(kTempFolder) + '\\';
+  std::lock_guard lock(own_temp_mutex_);
+  const std::string shared = OnDriveC(kTempFolder) + '\\';
+  return own_temp_folder_.empty() ? shared : shared + own_temp_folder_ + '\\';
+}
+
+void DosPaths::SetOwnTempFolder(std::string name) {
+  std::lock_guard lock(own_temp_mutex_);
+  own_temp_folder_ = std::move(name);
 }
 
 }  // namespace orvessa::services

@@ -37,7 +37,10 @@ class DosPaths {
   // Windows and system folders without a closing "\", the temporary folder with one.
   std::string WindowsFolder() const;  // "C:\windows"
   std::string SystemFolder() const;   // "C:\windows\System32"
-  std::string TempFolder() const;     // "C:\windows\Temp\"
+  std::string TempFolder() const;     // "C:\windows\Temp\", or the run's own folder in it
+  // From now on the temporary folder is "C:\windows\Temp\<name>\", the run's own; `name` is
+  // one component, Windows-1256.
+  void SetOwnTempFolder(std::string name);
 
   const DriveTable& Drives() const { return drives_; }
 
@@ -52,6 +55,8 @@ class DosPaths {
   mutable FoldedListingCache listings_;
   mutable std::mutex current_mutex_;
   WindowsPath current_;
+  mutable std::mutex own_temp_mutex_;
+  std::string own_temp_folder_;
   mutable std::mutex drive_c_mutex_;
   mutable std::atomic<bool> drive_c_ready_ = false;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "container/project_json.h"
 #include "services/temp_folder.h"
@@ -144,7 +145,27 @@ TEST_F(PlayerTest, ShutdownDeletesTheExtractedFiles) {
   EXPECT_TRUE(std::filesystem::exists(note));
   EXPECT_EQ(Play([&] { player->Shutdown(0); }), 0);
   EXPECT_FALSE(std::filesystem::exists(note));
-  EXPECT_TRUE(std::filesystem::exists(note.parent_path())) << "the folder itself stays";
+  EXPECT_FALSE(std::filesystem::exists(player->TempFolder())) << "the run's own folder goes too";
+}
+
+// The request comes from another thread while the main thread pauses in a script; the shutdown
+// must follow once the script has returned, not when the pause would have ended.
+TEST_F(PlayerTest, AShutdownRequestedWhileAScriptPausesEndsThePresentation) {
+  project.pages.push_back(MakePage("Main"));
+  Load();
+  std::thread requester;
+  const int code = Play([&] {
+    requester = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      player->RequestShutdown();
+    });
+    player->Scripts().Run(1, "#before=1\r25(600000)\r#after=1");
+  });
+  requester.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Number("before"), 1);
+  EXPECT_EQ(Number("after"), 0);
+  EXPECT_FALSE(std::filesystem::exists(player->TempFolder()));
 }
 
 TEST_F(PlayerTest, DisplayModeSelection) {

@@ -17,30 +17,6 @@ extern char** environ;
 namespace orvessa::integration {
 namespace {
 
-class Pipe {
- public:
-  Pipe() {
-    if (pipe(ends_) != 0) throw std::runtime_error("pipe failed");
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  ~Pipe() {
-    CloseRead();
-    CloseWrite();
-  }
-  int read_end() const { return ends_[0]; }
-  int write_end() const { return ends_[1]; }
-  void CloseRead() { Close(ends_[0]); }
-  void CloseWrite() { Close(ends_[1]); }
-
- private:
-  static void Close(int& fd) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-  int ends_[2] = {-1, -1};
-};
-
 std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& overrides) {
   std::vector<std::string> merged;
   for (char** entry = environ; *entry; ++entry) {
@@ -58,73 +34,123 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// Reads both pipes until they close or the deadline passes; false on timeout.
-bool Drain(Pipe& out_pipe, Pipe& err_pipe, ProcessResult& result,
-           std::chrono::steady_clock::time_point deadline) {
-  pollfd fds[2] = {{out_pipe.read_end(), POLLIN, 0}, {err_pipe.read_end(), POLLIN, 0}};
-  std::string* sinks[2] = {&result.out, &result.err};
-  int open = 2;
-  while (open > 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    if (poll(fds, 2, static_cast<int>(left.count())) < 0) {
-      if (errno == EINTR) continue;
-      throw std::runtime_error("poll failed");
-    }
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buffer[4096];
-      const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
-      if (count > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(count));
-      } else if (count == 0 || errno != EINTR) {
-        fds[i].fd = -1;
-        --open;
-      }
-    }
-  }
-  return true;
+// A test run in the background of a shell or under nohup would hand its ignored signals on.
+void DefaultQuitSignals(posix_spawnattr_t& attributes) {
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&defaults, number);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::map<std::string, std::string>& environment, int timeout_ms) {
-  Pipe out_pipe;
-  Pipe err_pipe;
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::map<std::string, std::string>& environment) {
+  int out_pipe[2];
+  int err_pipe[2];
+  if (::pipe2(out_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (::pipe2(err_pipe, O_CLOEXEC) != 0) {
+    ::close(out_pipe[0]);
+    ::close(out_pipe[1]);
+    throw std::runtime_error("pipe failed");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe.write_end(), 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe.write_end(), 2);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  DefaultQuitSignals(attributes);
 
   std::vector<std::string> argv_texts = {program};
   argv_texts.insert(argv_texts.end(), args.begin(), args.end());
   std::vector<std::string> env_texts = MergedEnvironment(environment);
   std::vector<char*> argv = Pointers(argv_texts);
   std::vector<char*> envp = Pointers(env_texts);
-
-  pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+      posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  outputs_[0] = out_pipe[0];
+  outputs_[1] = err_pipe[0];
   if (spawned != 0) {
+    ::close(outputs_[0]);
+    ::close(outputs_[1]);
     throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
   }
-  out_pipe.CloseWrite();
-  err_pipe.CloseWrite();
+}
 
-  ProcessResult result;
+ChildProcess::~ChildProcess() {
+  if (!ended_) {
+    Signal(SIGKILL);
+    WaitFor(-1);
+  }
+  for (const int fd : outputs_) {
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+void ChildProcess::Signal(int number) const {
+  if (!ended_) ::kill(pid_, number);
+}
+
+// Reads both outputs until they close or the time passes (never, when negative); false then.
+bool ChildProcess::DrainUntil(int timeout_ms) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  if (!Drain(out_pipe, err_pipe, result, deadline)) {
-    kill(pid, SIGKILL);
-    result.err += "\n[killed after " + std::to_string(timeout_ms) + " ms]";
+  std::string* sinks[2] = {&result_.out, &result_.err};
+  while (outputs_[0] >= 0 || outputs_[1] >= 0) {
+    int wait_ms = -1;
+    if (timeout_ms >= 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      wait_ms = static_cast<int>(left.count());
+    }
+    pollfd fds[2] = {{outputs_[0], POLLIN, 0}, {outputs_[1], POLLIN, 0}};
+    if (::poll(fds, 2, wait_ms) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("poll failed");
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (outputs_[i] < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      const ssize_t count = ::read(outputs_[i], buffer, sizeof buffer);
+      if (count > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(count));
+      } else if (count == 0 || errno != EINTR) {
+        ::close(outputs_[i]);
+        outputs_[i] = -1;
+      }
+    }
   }
+  return true;
+}
+
+std::optional<ProcessResult> ChildProcess::WaitFor(int timeout_ms) {
+  if (ended_) return ended_;
+  if (!DrainUntil(timeout_ms)) return std::nullopt;
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result_.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  ended_ = result_;
+  return ended_;
+}
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& environment, int timeout_ms) {
+  ChildProcess child(program, args, environment);
+  if (auto result = child.WaitFor(timeout_ms)) return *result;
+  child.Signal(SIGKILL);
+  ProcessResult result = *child.WaitFor(-1);
+  result.err += "\n[killed after " + std::to_string(timeout_ms) + " ms]";
   return result;
 }
 

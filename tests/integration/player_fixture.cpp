@@ -19,11 +19,18 @@ std::filesystem::path PlayerTest::Pack(const Json& project,
   return exe;
 }
 
+std::map<std::string, std::string> PlayerTest::PlayerEnvironment() const {
+  return {{"QT_QPA_PLATFORM", "offscreen"},
+          {"XDG_DATA_HOME", (folder_.path() / "data").string()},
+          {"ORVESSA_DRIVE_C", drive_c().string()}};
+}
+
 ProcessResult PlayerTest::RunPlayer(const std::vector<std::string>& args) {
-  return RunProcess(kPlayer, args,
-                    {{"QT_QPA_PLATFORM", "offscreen"},
-                     {"XDG_DATA_HOME", (folder_.path() / "data").string()},
-                     {"ORVESSA_DRIVE_C", drive_c().string()}});
+  return RunProcess(kPlayer, args, PlayerEnvironment());
+}
+
+std::unique_ptr<ChildProcess> PlayerTest::StartPlayer(const std::vector<std::string>& args) {
+  return std::make_unique<ChildProcess>(kPlayer, args, PlayerEnvironment());
 }
 
 ProcessResult PlayerTest::Play(const std::filesystem::path& file, std::vector<std::string> options,

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,15 @@ class PlayerTest : public testing::Test {
                     std::vector<std::string> options = {});
 
   ProcessResult RunPlayer(const std::vector<std::string>& args);
+  // Starts the player, offscreen, without waiting for it.
+  std::unique_ptr<ChildProcess> StartPlayer(const std::vector<std::string>& args);
 
   std::filesystem::path drive_c() const { return folder_.path() / "c"; }
+  // The temporary folder that the runs' own folders lie in.
+  std::filesystem::path shared_temp() const { return drive_c() / "windows" / "Temp"; }
+
+  // Offscreen, with the test's own data folder and drive C:.
+  std::map<std::string, std::string> PlayerEnvironment() const;
 
   services::TempFolder folder_;
   ProcessResult last_run_;  // of Screenshot, for failure messages

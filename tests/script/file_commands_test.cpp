@@ -5,12 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 
 #include "script/commands.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
+#include "script/statements.h"
 #include "test_host.h"
 
 namespace orvessa::script {
@@ -78,6 +80,37 @@ TEST_F(FileCommandsTest, ClipboardAndPause) {
   Do("25(20)");
   Do("25(-5)");
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+}
+
+// A pause waits on the terminate request, so that a run asked to end never sleeps on; the line
+// after the pause does not run then.
+TEST(PauseTest, TheTerminateRequestEndsIt) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* why;
+    const char* pause;
+    bool requested_before;
+  } cases[] = {
+      {"a minute", "25(60000)", false},
+      {"centuries, beyond the clock's range", "25(9000000000000000)", false},
+      {"asked to end already", "25(60000)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestHost host;
+    Runtime runtime{host};
+    if (c.requested_before) host.SetTerminating(true);
+    auto run = std::async(std::launch::async, [&] {
+      DoActions(runtime, ScriptTarget{}, std::string(c.pause) + "\r#after=1", 0);
+    });
+    if (!c.requested_before) {
+      EXPECT_EQ(run.wait_for(milliseconds(50)), std::future_status::timeout) << "did not pause";
+      host.Termination().Request();
+    }
+    EXPECT_EQ(run.wait_for(milliseconds(10000)), std::future_status::ready) << "did not wake";
+    run.get();
+    EXPECT_EQ(runtime.values.GetNumberVar("after"), 0);
+  }
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ TEST_F(DosPathsTest, AccessorsPrepareDriveCAndKeepAnExistingCaseVariant) {
   EXPECT_FALSE(fs::exists(drive_c_ / "windows"));
 }
 
+TEST_F(DosPathsTest, ARunsOwnTempFolderLiesInTheSharedOne) {
+  fs::create_directories(drive_c_ / "WINDOWS/temp/orvessa-7-AbCdEf");
+  DosPaths paths = Make();
+  paths.SetOwnTempFolder("orvessa-7-AbCdEf");
+  EXPECT_EQ(paths.TempFolder(), "C:\\windows\\Temp\\orvessa-7-AbCdEf\\");
+  EXPECT_EQ(paths.ToHost(paths.TempFolder() + "KVTEMP\\a.txt"),
+            drive_c_ / "WINDOWS/temp/orvessa-7-AbCdEf/KVTEMP/a.txt");
+  EXPECT_EQ(paths.SystemFolder(), "C:\\windows\\System32");
+}
+
 TEST_F(DosPathsTest, RelativePathsStartAtTheCurrentDirectory) {
   DosPaths paths = Make();
   EXPECT_EQ(paths.CurrentDirectory(), "D:\\");
