@@ -32,27 +32,27 @@ void ScriptDeadline::Watch() {
       changed_.wait(lock);
       continue;
     }
-    changed_.wait_until(lock, deadline_);
-    if (runtime_ != nullptr && std::chrono::steady_clock::now() >= deadline_) {
+    changed_.wait_until(lock, ends_at_);
+    if (runtime_ != nullptr && std::chrono::steady_clock::now() >= ends_at_) {
       runtime_->stop_request = true;
-      deadline_ += kRepeatedStop;
+      ends_at_ += kRepeatedStop;
     }
   }
 }
 
 ScriptDeadline::Armed::Armed(ScriptDeadline& deadline, script::Runtime& runtime)
-    : deadline_(deadline) {
+    : owner_(deadline) {
   {
-    const std::lock_guard lock(deadline_.mutex_);
-    deadline_.runtime_ = &runtime;
-    deadline_.deadline_ = std::chrono::steady_clock::now() + deadline_.budget_;
+    const std::lock_guard lock(owner_.mutex_);
+    owner_.runtime_ = &runtime;
+    owner_.ends_at_ = std::chrono::steady_clock::now() + owner_.budget_;
   }
-  deadline_.changed_.notify_one();
+  owner_.changed_.notify_one();
 }
 
 ScriptDeadline::Armed::~Armed() {
-  const std::lock_guard lock(deadline_.mutex_);
-  deadline_.runtime_ = nullptr;
+  const std::lock_guard lock(owner_.mutex_);
+  owner_.runtime_ = nullptr;
 }
 
 SleepsSkipped::SleepsSkipped() {

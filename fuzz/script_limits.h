@@ -29,7 +29,7 @@ class ScriptDeadline {
     Armed& operator=(const Armed&) = delete;
 
    private:
-    ScriptDeadline& deadline_;
+    ScriptDeadline& owner_;
   };
 
  private:
@@ -39,7 +39,7 @@ class ScriptDeadline {
   std::mutex mutex_;
   std::condition_variable changed_;
   script::Runtime* runtime_ = nullptr;
-  std::chrono::steady_clock::time_point deadline_;
+  std::chrono::steady_clock::time_point ends_at_;
   bool quitting_ = false;
   std::thread watcher_;  // last, so that it starts on a finished object
 };
