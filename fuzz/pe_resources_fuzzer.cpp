@@ -7,7 +7,7 @@
 #include "container/appended_block.h"
 #include "container/container_error.h"
 #include "container/pe_resources.h"
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace {
 

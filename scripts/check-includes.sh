@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
 rank() {
   case "$1" in
-    text | script/text) echo 0 ;;
+    text) echo 0 ;;
     services) echo 1 ;;
     container) echo 2 ;;
     script) echo 3 ;;
@@ -17,10 +17,7 @@ rank() {
 }
 
 layer_of() {
-  case "$1" in
-    script/text/*) echo script/text ;;
-    *) echo "${1%%/*}" ;;
-  esac
+  echo "${1%%/*}"
 }
 
 status=0

@@ -12,9 +12,9 @@
 #include "objects/qt_text.h"
 #include "objects/tab_order.h"
 #include "script/object_command.h"
-#include "script/text/code_tables.h"
-#include "script/text/colors.h"
-#include "script/text/fonts.h"
+#include "text/code_tables.h"
+#include "text/colors.h"
+#include "text/fonts.h"
 
 namespace orvessa::app {
 namespace {

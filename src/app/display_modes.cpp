@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 namespace {

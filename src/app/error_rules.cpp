@@ -1,6 +1,6 @@
 #include "app/error_rules.h"
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 

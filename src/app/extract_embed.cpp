@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "script/text/ascii_case.h"
-#include "script/text/dos_path_text.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
 #include "services/folder_files.h"
+#include "text/ascii_case.h"
+#include "text/dos_path_text.h"
 
 namespace orvessa::app {
 namespace {

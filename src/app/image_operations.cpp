@@ -6,7 +6,7 @@
 #include "objects/kv_image.h"
 #include "objects/picture_loader.h"
 #include "script/object_command.h"
-#include "script/text/colors.h"
+#include "text/colors.h"
 
 namespace orvessa::app {
 namespace {

@@ -16,8 +16,8 @@
 #include "objects/kv_text.h"
 #include "objects/kv_timer.h"
 #include "objects/palette_color.h"
-#include "script/text/ascii_case.h"
 #include "services/codepage.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 namespace {

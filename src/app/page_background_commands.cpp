@@ -12,9 +12,9 @@
 #include "objects/picture_loader.h"
 #include "script/function_call.h"
 #include "script/script_error.h"
-#include "script/text/colors.h"
 #include "services/dos_paths.h"
 #include "services/file_errors.h"
+#include "text/colors.h"
 
 namespace orvessa::app {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/page_table.h"
 #include "app/tkv_form.h"
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/tkv_form.h"
 #include "app/window_drag_setting.h"
 #include "script/function_call.h"
-#include "script/text/colors.h"
 #include "services/debug_log.h"
+#include "text/colors.h"
 
 namespace orvessa::app {
 namespace {

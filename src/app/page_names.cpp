@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 

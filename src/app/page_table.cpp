@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 

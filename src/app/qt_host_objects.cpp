@@ -8,9 +8,9 @@
 #include "app/page_table.h"
 #include "app/qt_host.h"
 #include "script/script_error.h"
-#include "script/text/ascii_case.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
+#include "text/ascii_case.h"
 
 // The objects on the page on show, found as the page window's children named "OBJ" + name.
 namespace orvessa::app {

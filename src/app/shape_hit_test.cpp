@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "objects/kelovarin_shape.h"
-#include "script/text/hit_geometry.h"
+#include "text/hit_geometry.h"
 
 namespace orvessa::app {
 

@@ -5,8 +5,8 @@
 
 #include "objects/kelovarin_shape.h"
 #include "script/object_command.h"
-#include "script/text/code_tables.h"
-#include "script/text/colors.h"
+#include "text/code_tables.h"
+#include "text/colors.h"
 
 namespace orvessa::app {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/page_names.h"
 #include "app/virtual_keys.h"
-#include "script/text/key_names.h"
+#include "text/key_names.h"
 
 namespace orvessa::app {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/startup_paths.h"
 
-#include "script/text/ascii_case.h"
 #include "services/dos_paths.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::app {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "container/container_error.h"
-#include "script/text/number_bases.h"
+#include "text/number_bases.h"
 
 namespace orvessa::container {
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <utility>
 
-#include "script/text/colors.h"
 #include "services/codepage.h"
+#include "text/colors.h"
 
 namespace orvessa::container {
 namespace {

@@ -6,7 +6,7 @@
 #include "container/container_error.h"
 #include "container/little_endian.h"
 #include "container/pe_image.h"
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::container {
 namespace {

@@ -13,7 +13,7 @@
 #include "container/pe_headers.h"
 #include "container/posix_file.h"
 #include "container/resource_directory_layout.h"
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::container {
 namespace {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "script/text/colors.h"
+#include "text/colors.h"
 
 // The loaded presentation as plain data: what the record dispatcher builds from a container,
 // what the encoder writes back and what the JSON dump shows. Nothing here has side effects; the

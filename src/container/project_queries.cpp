@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "script/text/ascii_case.h"
-#include "script/text/escapes.h"
+#include "text/ascii_case.h"
+#include "text/escapes.h"
 
 namespace orvessa::container {
 namespace {

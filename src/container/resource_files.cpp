@@ -7,9 +7,9 @@
 
 #include "container/fnv1a.h"
 #include "container/project_queries.h"
-#include "script/text/ascii_case.h"
-#include "script/text/dos_path_text.h"
 #include "services/codepage.h"
+#include "text/ascii_case.h"
+#include "text/dos_path_text.h"
 
 namespace orvessa::container {
 namespace {

@@ -11,7 +11,7 @@
 #include "objects/qt_text.h"
 #include "objects/stacking.h"
 #include "objects/tab_order.h"
-#include "script/text/code_tables.h"
+#include "text/code_tables.h"
 
 // Text, edit box, button and list box.
 namespace orvessa::objects {

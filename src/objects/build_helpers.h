@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "container/project.h"
-#include "script/text/code_tables.h"
+#include "text/code_tables.h"
 
 class QObject;
 class QWidget;

@@ -5,7 +5,7 @@
 #include "objects/kv_shape.h"
 #include "objects/object_builders.h"
 #include "objects/stacking.h"
-#include "script/text/code_tables.h"
+#include "text/code_tables.h"
 
 namespace orvessa::objects {
 namespace {

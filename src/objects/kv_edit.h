@@ -5,8 +5,8 @@
 #include <string>
 
 #include "objects/stacking.h"
-#include "script/text/code_tables.h"
-#include "script/text/colors.h"
+#include "text/code_tables.h"
+#include "text/colors.h"
 
 namespace orvessa::objects {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "objects/stacking.h"
-#include "script/text/colors.h"
+#include "text/colors.h"
 
 namespace orvessa::objects {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <string>
 
-#include "script/text/colors.h"
+#include "text/colors.h"
 
 namespace orvessa::objects {
 

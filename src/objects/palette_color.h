@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "script/text/colors.h"
+#include "text/colors.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <vector>
 
-#include "script/text/code_tables.h"
+#include "text/code_tables.h"
 
 class QPainter;
 

@@ -3,9 +3,9 @@
 
 #include "script/clock_texts.h"
 #include "script/function_call.h"
-#include "script/text/ascii_case.h"
-#include "script/text/persian_names.h"
 #include "services/persian_calendar.h"
+#include "text/ascii_case.h"
+#include "text/persian_names.h"
 
 namespace orvessa::script {
 namespace {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "script/copy_text.h"
-#include "script/text/number_bases.h"
-#include "script/text/strip.h"
+#include "text/number_bases.h"
+#include "text/strip.h"
 
 namespace orvessa::script {
 namespace {

@@ -8,8 +8,8 @@
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
-#include "script/text/ascii_case.h"
-#include "script/text/strip.h"
+#include "text/ascii_case.h"
+#include "text/strip.h"
 
 namespace orvessa::script {
 namespace {

@@ -6,7 +6,7 @@
 #include "script/evaluate.h"
 #include "script/functions.h"
 #include "script/statements.h"
-#include "script/text/search.h"
+#include "text/search.h"
 
 namespace orvessa::script {
 namespace {

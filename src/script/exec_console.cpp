@@ -5,9 +5,9 @@
 #include "script/evaluate.h"
 #include "script/runtime.h"
 #include "script/statements.h"
-#include "script/text/booleans.h"
-#include "script/text/one_line.h"
 #include "services/codepage.h"
+#include "text/booleans.h"
+#include "text/one_line.h"
 
 namespace orvessa::script {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "script/text/search.h"
+#include "text/search.h"
 
 // The numeric evaluator works by rewriting its text: references and results are written into
 // it as numbers and the new text is looked at again. Its precedence, its sign handling and its

@@ -13,10 +13,10 @@
 #include "script/host.h"
 #include "script/script_error.h"
 #include "script/script_lines.h"
-#include "script/text/dos_path_text.h"
 #include "services/dos_paths.h"
 #include "services/file_errors.h"
 #include "services/mp3_tag.h"
+#include "text/dos_path_text.h"
 
 namespace orvessa::script {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "script/host.h"
-#include "script/text/ascii_case.h"
 #include "services/dos_paths.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::script {
 namespace {

@@ -6,7 +6,7 @@
 #include "script/functions.h"
 #include "script/number_text.h"
 #include "script/runtime.h"
-#include "script/text/search.h"
+#include "text/search.h"
 
 namespace orvessa::script {
 namespace {

@@ -8,10 +8,10 @@
 #include "script/folder_macros.h"
 #include "script/function_call.h"
 #include "script/runtime.h"
-#include "script/text/booleans.h"
-#include "script/text/escapes.h"
-#include "script/text/search.h"
 #include "script/text_cache.h"
+#include "text/booleans.h"
+#include "text/escapes.h"
+#include "text/search.h"
 
 namespace orvessa::script {
 namespace {

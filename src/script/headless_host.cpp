@@ -2,7 +2,7 @@
 
 #include "script/message_box_style.h"
 #include "script/script_error.h"
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::script {
 

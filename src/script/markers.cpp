@@ -11,8 +11,8 @@
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
-#include "script/text/ascii_case.h"
-#include "script/text/search.h"
+#include "text/ascii_case.h"
+#include "text/search.h"
 
 namespace orvessa::script {
 namespace {

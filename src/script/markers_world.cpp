@@ -8,8 +8,8 @@
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
-#include "script/text/ascii_case.h"
 #include "services/dos_paths.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::script {
 namespace {

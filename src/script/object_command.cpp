@@ -7,8 +7,8 @@
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
-#include "script/text/number_bases.h"
-#include "script/text/search.h"
+#include "text/number_bases.h"
+#include "text/search.h"
 
 namespace orvessa::script {
 namespace {

@@ -1,8 +1,8 @@
 #include "script/parsed_script.h"
 
 #include "script/script_lines.h"
-#include "script/text/strip.h"
 #include "script/text_cache.h"
+#include "text/strip.h"
 
 namespace orvessa::script {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "script/copy_text.h"
 #include "script/function_call.h"
-#include "script/text/ascii_case.h"
-#include "script/text/fields.h"
-#include "script/text/number_bases.h"
 #include "services/md5.h"
+#include "text/ascii_case.h"
+#include "text/fields.h"
+#include "text/number_bases.h"
 
 namespace orvessa::script {
 namespace {

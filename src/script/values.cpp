@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "script/number_text.h"
-#include "script/text/ascii_case.h"
-#include "script/text/strip.h"
+#include "text/ascii_case.h"
+#include "text/strip.h"
 
 namespace orvessa::script {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "script/text/one_line.h"
+#include "text/one_line.h"
 
 namespace orvessa::services {
 namespace {

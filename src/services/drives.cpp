@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "script/text/ascii_case.h"
 #include "services/mount_table.h"
 #include "services/path_within.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::services {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "script/text/ascii_case.h"
 #include "services/codepage.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::services {
 namespace {

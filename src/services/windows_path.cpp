@@ -1,6 +1,6 @@
 #include "services/windows_path.h"
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::services {
 namespace {

@@ -5,8 +5,8 @@
 #include <regex>
 #include <set>
 
-#include "script/text/dos_path_text.h"
 #include "services/codepage.h"
+#include "text/dos_path_text.h"
 
 namespace orvessa::container {
 namespace {

@@ -11,8 +11,8 @@
 #include "script/runtime.h"
 #include "script/script_error.h"
 #include "script/statements.h"
-#include "script/text/persian_names.h"
 #include "test_host.h"
+#include "text/persian_names.h"
 
 namespace orvessa::script {
 namespace {

@@ -9,8 +9,8 @@
 #include "script/commands.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
-#include "script/text/ascii_case.h"
 #include "test_host.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::script {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "script/text/colors.h"
-#include "script/text/fonts.h"
+#include "text/colors.h"
+#include "text/fonts.h"
 
 namespace orvessa::text {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "script/text/ascii_case.h"
-#include "script/text/booleans.h"
-#include "script/text/escapes.h"
-#include "script/text/reg_root.h"
+#include "text/ascii_case.h"
+#include "text/booleans.h"
+#include "text/escapes.h"
+#include "text/reg_root.h"
 
 namespace orvessa::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "script/text/fields.h"
+#include "text/fields.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "script/text/key_names.h"
-#include "script/text/persian_names.h"
+#include "text/key_names.h"
+#include "text/persian_names.h"
 
 namespace orvessa::text {
 namespace {

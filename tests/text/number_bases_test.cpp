@@ -1,4 +1,4 @@
-#include "script/text/number_bases.h"
+#include "text/number_bases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "script/text/one_line.h"
+#include "text/one_line.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "script/text/code_tables.h"
-#include "script/text/dos_path_text.h"
+#include "text/code_tables.h"
+#include "text/dos_path_text.h"
 
 namespace orvessa::text {
 namespace {

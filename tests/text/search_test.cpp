@@ -1,4 +1,4 @@
-#include "script/text/search.h"
+#include "text/search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "script/text/search.h"
+#include "text/search.h"
 
 #include <algorithm>
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "script/text/code_tables.h"
+#include "text/code_tables.h"
 
 namespace orvessa::text {
 namespace {

@@ -1,4 +1,4 @@
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 #include <algorithm>
 

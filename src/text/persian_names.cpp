@@ -1,4 +1,4 @@
-#include "script/text/persian_names.h"
+#include "text/persian_names.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "script/text/colors.h"
+#include "text/colors.h"
 
 // Fonts as scripts write them.
 namespace orvessa::text {

@@ -1,6 +1,6 @@
-#include "script/text/fields.h"
+#include "text/fields.h"
 
-#include "script/text/search.h"
+#include "text/search.h"
 
 namespace orvessa::text {
 namespace {

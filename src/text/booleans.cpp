@@ -1,4 +1,4 @@
-#include "script/text/booleans.h"
+#include "text/booleans.h"
 
 namespace orvessa::text {
 

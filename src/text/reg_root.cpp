@@ -1,9 +1,9 @@
-#include "script/text/reg_root.h"
+#include "text/reg_root.h"
 
 #include <array>
 #include <utility>
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::text {
 

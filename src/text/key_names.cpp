@@ -1,10 +1,10 @@
-#include "script/text/key_names.h"
+#include "text/key_names.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "script/text/number_bases.h"
+#include "text/number_bases.h"
 
 namespace orvessa::text {
 namespace {

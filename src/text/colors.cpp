@@ -1,6 +1,6 @@
-#include "script/text/colors.h"
+#include "text/colors.h"
 
-#include "script/text/number_bases.h"
+#include "text/number_bases.h"
 
 namespace orvessa::text {
 namespace {

@@ -1,9 +1,9 @@
-#include "script/text/fonts.h"
+#include "text/fonts.h"
 
-#include "script/text/ascii_case.h"
-#include "script/text/fields.h"
-#include "script/text/number_bases.h"
-#include "script/text/search.h"
+#include "text/ascii_case.h"
+#include "text/fields.h"
+#include "text/number_bases.h"
+#include "text/search.h"
 
 namespace orvessa::text {
 

@@ -1,4 +1,4 @@
-#include "script/text/escapes.h"
+#include "text/escapes.h"
 
 #include <array>
 #include <utility>

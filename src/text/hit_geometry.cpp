@@ -1,4 +1,4 @@
-#include "script/text/hit_geometry.h"
+#include "text/hit_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "script/text/strip.h"
+#include "text/strip.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "script/text/dos_path_text.h"
+#include "text/dos_path_text.h"
 
 namespace orvessa::text {
 namespace {
@@ -22,7 +22,9 @@ std::string FileExtFromFirstDot(std::string_view path) {
   return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
 }
 
-std::string FileNamePart(std::string_view path) { return std::string(path.substr(NameStart(path))); }
+std::string FileNamePart(std::string_view path) {
+  return std::string(path.substr(NameStart(path)));
+}
 
 std::string FileExtFromLastDot(std::string_view path) {
   const std::string_view name = path.substr(NameStart(path));

@@ -1,9 +1,9 @@
-#include "script/text/number_bases.h"
+#include "text/number_bases.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "script/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::text {
 namespace {
