@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/commands/page_window_commands.h"
 #include "objects/kv_edit.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
@@ -56,6 +57,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }) {
+  RegisterPageWindowCommands(runtime_.commands, PageWindowCommandContext{pages_, paths_, *this});
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
   QApplication::instance()->installEventFilter(&shortcuts_);

@@ -10,7 +10,6 @@
 #include "app/main_thread_call.h"
 #include "app/page_change.h"
 #include "app/page_table.h"
-#include "app/page_window_commands.h"
 #include "script/script_error.h"
 #include "services/codepage.h"
 
@@ -117,14 +116,6 @@ std::string QtHost::PageName(int page) {
 int QtHost::FindPageByName(std::string_view name) {
   return pages_.FindPageByName(name);
 }
-bool QtHost::RunPageWindowCommand(int number, int script_page,
-                                  const script::FunctionCall& arguments) {
-  return OnMainThread([&] {
-    return app::RunPageWindowCommand(PageWindowCommandContext{pages_, paths_, player_}, number,
-                                     script_page, arguments);
-  });
-}
-
 void QtHost::ShowPageByName(std::string_view name) {
   OnMainThread([this, name] {
     app::ShowPageByName(pages_, name);

@@ -71,8 +71,6 @@ class QtHost : public script::Host {
   std::optional<script::UserFunction> FindUserFunction(int number) override;
   void QuitPlayer() override;
   void ShowPageByName(std::string_view name) override;
-  bool RunPageWindowCommand(int number, int script_page,
-                            const script::FunctionCall& arguments) override;
 
   bool ObjectVisible(std::string_view name) override;
   int MediaVolume(std::string_view name) override;

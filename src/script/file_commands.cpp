@@ -20,16 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Command {
-  kPause = 25,
-  kFileCopy = 32,
-  kFileMove = 33,
-  kFileRename = 34,
-  kFileDelete = 35,
-  kCopyToClipboard = 38,
-  kWriteTextFile = 41,
-};
-
 fs::path HostPath(Runtime& runtime, std::string_view windows_path) {
   return runtime.host.Paths().ToHost(windows_path);
 }
@@ -46,24 +36,12 @@ void MoveFile(const fs::path& from, const fs::path& to) {
 }
 
 // The four file commands report nothing when the system refuses.
-void RunQuietFileCommand(Runtime& runtime, int number, const FunctionCall& call) {
+template <class Action>
+void Quietly(const CommandCall& call, Action action) {
   try {
-    const std::string first = call.Text(1);
-    const fs::path from = HostPath(runtime, first);
-    std::error_code error;
-    switch (number) {
-      case kFileCopy:
-        fs::copy_file(from, HostPath(runtime, call.Text(2)), fs::copy_options::overwrite_existing,
-                      error);
-        break;
-      case kFileMove:
-      case kFileRename:
-        MoveFile(from, HostPath(runtime, call.Text(2)));
-        break;
-      default:
-        if (fs::is_regular_file(from)) fs::remove(from, error);
-        break;
-    }
+    const FunctionCall arguments(call.runtime, call.line.value);
+    const std::string first = arguments.Text(1);
+    action(HostPath(call.runtime, first), arguments);
   } catch (const ScriptError&) {
     throw;  // an argument that does not evaluate is the script's own error
   } catch (const std::exception& error) {
@@ -72,7 +50,7 @@ void RunQuietFileCommand(Runtime& runtime, int number, const FunctionCall& call)
 }
 
 // Written beside the file and renamed over it, so that a failure leaves the old file whole.
-void WriteTextFile(Runtime& runtime, std::string_view windows_path, std::string_view bytes) {
+void ReplaceFile(Runtime& runtime, std::string_view windows_path, std::string_view bytes) {
   const fs::path target = HostPath(runtime, windows_path);
   const fs::path partial = target.string() + ".orvessa-partial";
   const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -97,33 +75,46 @@ void WriteTextFile(Runtime& runtime, std::string_view windows_path, std::string_
 
 }  // namespace
 
-bool RunFileCommand(Runtime& runtime, int number, std::string_view line) {
-  const FunctionCall call(runtime, line);
-  switch (number) {
-    case kPause: {
-      const std::int64_t milliseconds = call.Integer(1);
-      if (milliseconds > 0) {
-        runtime.host.Termination().WaitFor(std::chrono::milliseconds(milliseconds));
-      }
-      return true;
-    }
-    case kFileCopy:
-    case kFileMove:
-    case kFileRename:
-    case kFileDelete:
-      RunQuietFileCommand(runtime, number, call);
-      return true;
-    case kCopyToClipboard:
-      runtime.host.SetClipboardText(call.Text(1));
-      return true;
-    case kWriteTextFile: {
-      const std::string path = call.Text(1);
-      WriteTextFile(runtime, path, call.Text(2));
-      return true;
-    }
-    default:
-      return false;
+void Pause(const CommandCall& call) {
+  const std::int64_t milliseconds = FunctionCall(call.runtime, call.line.value).Integer(1);
+  if (milliseconds > 0) {
+    call.runtime.host.Termination().WaitFor(std::chrono::milliseconds(milliseconds));
   }
+}
+
+void FileCopy(const CommandCall& call) {
+  Quietly(call, [&call](const fs::path& from, const FunctionCall& arguments) {
+    std::error_code error;
+    fs::copy_file(from, HostPath(call.runtime, arguments.Text(2)),
+                  fs::copy_options::overwrite_existing, error);
+  });
+}
+
+void FileMove(const CommandCall& call) {
+  Quietly(call, [&call](const fs::path& from, const FunctionCall& arguments) {
+    MoveFile(from, HostPath(call.runtime, arguments.Text(2)));
+  });
+}
+
+void FileRename(const CommandCall& call) {
+  FileMove(call);
+}
+
+void FileDelete(const CommandCall& call) {
+  Quietly(call, [](const fs::path& from, const FunctionCall&) {
+    std::error_code error;
+    if (fs::is_regular_file(from)) fs::remove(from, error);
+  });
+}
+
+void CopyToClipboard(const CommandCall& call) {
+  call.runtime.host.SetClipboardText(FunctionCall(call.runtime, call.line.value).Text(1));
+}
+
+void WriteTextFile(const CommandCall& call) {
+  const FunctionCall arguments(call.runtime, call.line.value);
+  const std::string path = arguments.Text(1);
+  ReplaceFile(call.runtime, path, arguments.Text(2));
 }
 
 }  // namespace orvessa::script

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <string_view>
+#include "script/command_call.h"
 
 namespace orvessa::script {
 
-struct Runtime;
-
-// The file and clipboard commands and the pause: copying, moving, renaming and deleting files
-// (a failure is not reported, as on the legacy player), writing a text file (whose failure is),
-// putting a text on the clipboard and sleeping. Returns false for any other command number.
-bool RunFileCommand(Runtime& runtime, int number, std::string_view line);
+// The file and clipboard commands and the pause. Copying, moving, renaming and deleting files
+// report no failure, as on the legacy player; writing a text file does.
+void Pause(const CommandCall& call);            // 25
+void FileCopy(const CommandCall& call);         // 32
+void FileMove(const CommandCall& call);         // 33
+void FileRename(const CommandCall& call);       // 34
+void FileDelete(const CommandCall& call);       // 35
+void CopyToClipboard(const CommandCall& call);  // 38
+void WriteTextFile(const CommandCall& call);    // 41
 
 }  // namespace orvessa::script

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "script/command_line.h"
-#include "script/statements.h"
+#include "script/command_call.h"
 
 namespace orvessa::script {
 
-struct Runtime;
-
-// The general commands built so far: the warning and message boxes (5, 20), quitting (9) and
-// the calls of user functions (121 and up). Returns false for any other command number.
-bool RunGeneralCommand(Runtime& runtime, ScriptTarget target, const DecodedLine& line,
-                       int thread_tag);
+// 5: the warning box, whose failures do not stop the script.
+void ShowWarningBox(const CommandCall& call);
+// 9
+void QuitPlayer(const CommandCall& call);
+// 20: the number of the button pressed goes to "_result".
+void ShowMessageBox(const CommandCall& call);
+// 23: the running script stops before its next line.
+void ExitScript(const CommandCall& call);
+// 121 and up: user function N - 120.
+void CallUserFunction(const CommandCall& call);
 
 }  // namespace orvessa::script

@@ -38,8 +38,6 @@ class HeadlessHost : public Host {
   // One page: no change of page is possible.
   void SetLastWindowFlag() override {}
   void ShowPageByName(std::string_view) override {}
-  // No windows: the page-window commands do nothing.
-  bool RunPageWindowCommand(int, int, const FunctionCall&) override { return false; }
 
   bool ObjectVisible(std::string_view name) override;
   int MediaVolume(std::string_view name) override;

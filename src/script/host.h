@@ -13,7 +13,6 @@ class DosPaths;
 
 namespace orvessa::script {
 
-class FunctionCall;
 class ObjectOperation;
 
 struct HostPoint {
@@ -61,9 +60,6 @@ class Host {
   // turn takes the place of the page on show.
   virtual void SetLastWindowFlag() = 0;
   virtual void ShowPageByName(std::string_view name) = 0;
-  // The page-window commands (6 to 8, 16, 24, 57 to 101, 108, 115), for the script's page
-  // window `script_page`; false for any other command number.
-  virtual bool RunPageWindowCommand(int number, int script_page, const FunctionCall& arguments) = 0;
 
   // Objects on the page on show.
   virtual bool ObjectVisible(std::string_view name) = 0;

@@ -34,13 +34,15 @@ int ObjectOperation::Number(int k) const {
   return static_cast<int>(value);
 }
 
-void RunObjectCommand(Runtime& runtime, std::string_view line) {
+void RunObjectCommand(const CommandCall& call) {
+  Runtime& runtime = call.runtime;
+  const std::string_view line = call.line.value;
   Host& host = runtime.host;
-  const FunctionCall call(runtime, line);
-  std::string page_name = call.Text(2);
+  const FunctionCall arguments(runtime, line);
+  std::string page_name = arguments.Text(2);
   if (page_name.empty()) page_name = host.PageName(host.CurrentPageNumber());
   const int page = host.FindPageByName(page_name);
-  const std::string name = call.Text(1);
+  const std::string name = arguments.Text(1);
   if (page < 1 || !host.ObjectExists(page, name)) return;
   // The operation starts after the line's first ".", wherever that stands.
   const std::size_t dot = line.find('.');

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "script/command_call.h"
 #include "script/function_call.h"
 
 namespace orvessa::script {
@@ -28,6 +29,6 @@ class ObjectOperation {
 // Command 10, written 10(name,page).operation: the operation is handed to the host when the
 // page holds an object of that name, and otherwise nothing happens. An empty page name means
 // the page on show.
-void RunObjectCommand(Runtime& runtime, std::string_view line);
+void RunObjectCommand(const CommandCall& call);
 
 }  // namespace orvessa::script

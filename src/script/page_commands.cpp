@@ -1,6 +1,5 @@
 #include "script/page_commands.h"
 
-#include <optional>
 #include <string>
 
 #include "script/function_call.h"
@@ -9,43 +8,44 @@
 namespace orvessa::script {
 namespace {
 
-enum Command {
-  kGoFirstPage = 11,
-  kGoLastPage = 12,
-  kGoNextPage = 13,
-  kGoPreviousPage = 14,
-  kGoToPage = 15,
-};
+// The flag goes on before the page count and the page on show are asked for.
+Host& FlaggedHost(const CommandCall& call) {
+  Host& host = call.runtime.host;
+  host.SetLastWindowFlag();
+  return host;
+}
 
-// The number of the page to go to; nothing past either end.
-std::optional<int> TargetPage(Host& host, int number) {
-  const int current = host.CurrentPageNumber();
-  switch (number) {
-    case kGoFirstPage:
-      return 1;
-    case kGoLastPage:
-      return host.PageCount();
-    case kGoNextPage:
-      if (current + 1 <= host.PageCount()) return current + 1;
-      return std::nullopt;
-    default:
-      if (current - 1 >= 1) return current - 1;
-      return std::nullopt;
-  }
+void ShowPage(Host& host, int page) {
+  host.ShowPageByName(host.PageName(page));
 }
 
 }  // namespace
 
-bool RunPageCommand(Runtime& runtime, int number, std::string_view line) {
-  if (number < kGoFirstPage || number > kGoToPage) return false;
-  Host& host = runtime.host;
-  host.SetLastWindowFlag();
-  if (number == kGoToPage) {
-    host.ShowPageByName(FunctionCall(runtime, line).Text(1));
-  } else if (const std::optional<int> page = TargetPage(host, number)) {
-    host.ShowPageByName(host.PageName(*page));
-  }
-  return true;
+void GoFirstPage(const CommandCall& call) {
+  ShowPage(FlaggedHost(call), 1);
+}
+
+void GoLastPage(const CommandCall& call) {
+  Host& host = FlaggedHost(call);
+  ShowPage(host, host.PageCount());
+}
+
+// Nothing past either end.
+void GoNextPage(const CommandCall& call) {
+  Host& host = FlaggedHost(call);
+  const int next = host.CurrentPageNumber() + 1;
+  if (next <= host.PageCount()) ShowPage(host, next);
+}
+
+void GoPreviousPage(const CommandCall& call) {
+  Host& host = FlaggedHost(call);
+  const int previous = host.CurrentPageNumber() - 1;
+  if (previous >= 1) ShowPage(host, previous);
+}
+
+void GoToPage(const CommandCall& call) {
+  Host& host = FlaggedHost(call);
+  host.ShowPageByName(FunctionCall(call.runtime, call.line.value).Text(1));
 }
 
 }  // namespace orvessa::script

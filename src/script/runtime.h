@@ -4,13 +4,14 @@
 #include <mutex>
 #include <random>
 
+#include "script/command_table.h"
 #include "script/host.h"
 #include "script/values.h"
 
 namespace orvessa::script {
 
-// The process-wide state that scripts share: the variable store, the stop flags and the
-// random generator, plus the host that answers for the outside world.
+// The process-wide state that scripts share: the variable store, the stop flags, the random
+// generator and the numbered commands, plus the host that answers for the outside world.
 struct Runtime {
   explicit Runtime(Host& host);
 
@@ -18,6 +19,9 @@ struct Runtime {
   TValues values;
   std::atomic<bool> stop_request{false};
   std::atomic<bool> stop_unwinding{false};
+
+  // The host's rows are registered before the first script runs and never change after.
+  CommandTable commands;
 
   std::mutex random_mutex;
   std::mt19937_64 random;  // seeded from the clock at start-up

@@ -1,4 +1,4 @@
-#include "app/page_window_commands.h"
+#include "app/commands/page_window_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 #include "app/window_drag_setting.h"
 #include "no_page_events.h"
 #include "objects/kelovarin_shape.h"
-#include "script/function_call.h"
+#include "script/commands.h"
 #include "script/script_error.h"
 
 namespace orvessa::app {
@@ -53,14 +54,16 @@ class PageWindowCommandsTest : public testing::Test {
     Page(2).show();
     pages_.Tracker().NoteSwitchedTo(2);
     SetWindowDragEnabled(false);
+    RegisterPageWindowCommands(scripts_.runtime.commands, context_);
   }
 
   TKVForm& Page(int n) { return *pages_.GetFormByNum(n); }
 
+  // False, running nothing, for a number the player does not run.
   bool Run(const std::string& line) {
-    const PageWindowCommandContext context{pages_, scripts_.paths, player_};
-    const int number = std::stoi(line);
-    return RunPageWindowCommand(context, number, 1, script::FunctionCall(scripts_.runtime, line));
+    if (!scripts_.runtime.commands.HasHostRun(std::stoi(line))) return false;
+    script::DoAction(scripts_.runtime, script::ScriptTarget{1}, line, 0);
+    return true;
   }
 
   void RunAll(const std::vector<std::string>& lines) {
@@ -72,6 +75,7 @@ class PageWindowCommandsTest : public testing::Test {
   FakePlayer player_;
   std::vector<container::Page> records_;
   PageTable pages_;
+  const PageWindowCommandContext context_{pages_, scripts_.paths, player_};
 };
 
 // Commands run in turn; the probe reads the page on show.
@@ -220,6 +224,10 @@ TEST_F(PageWindowCommandsTest, OtherNumbersFallThrough) {
   for (int number : {0, 5, 9, 15, 23, 25, 56, 102, 107, 109, 114, 116}) {
     EXPECT_FALSE(Run(std::to_string(number) + "(1)")) << number;
   }
+}
+
+TEST_F(PageWindowCommandsTest, EachRowTakesOneRunOnly) {
+  EXPECT_THROW(RegisterPageWindowCommands(scripts_.runtime.commands, context_), std::logic_error);
 }
 
 TEST_F(PageWindowCommandsTest, BorderlessPageSetsWindowDrag) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "script/runtime.h"
 #include "script/script_error.h"
+#include "services/debug_log.h"
 #include "test_host.h"
 
 namespace orvessa::script {
@@ -54,6 +57,16 @@ class CommandsTest : public ::testing::Test {
  protected:
   void Do(const std::string& line) { DoAction(runtime_, ScriptTarget{}, line, 0); }
 
+  // What a line writes on the script channel.
+  std::string ScriptDebugOutput(const std::string& line) {
+    services::EnableDebugChannels("script");
+    std::ostringstream captured;
+    std::streambuf* const old = std::cerr.rdbuf(captured.rdbuf());
+    Do(line);
+    std::cerr.rdbuf(old);
+    return captured.str();
+  }
+
   TestHost host_;
   Runtime runtime_{host_};
 };
@@ -71,9 +84,30 @@ TEST_F(CommandsTest, AssignmentsStoreTheirKindOfValue) {
   EXPECT_EQ(runtime_.values.GetStringVar("space"), "  kept  ");
 }
 
-TEST_F(CommandsTest, NumbersWithoutABuiltCommandDoNothing) {
-  for (const char* line : {"0(1=2)", "1", "3", "7", "19", "47", "99(\"x\")", "120"}) {
-    EXPECT_NO_THROW(Do(line)) << line;
+struct QuietCase {
+  const char* line;
+  const char* debug_output;
+};
+
+// Block codes and free numbers do nothing by definition. The page-window commands are built in
+// the player; this host has no page windows, so they do nothing here and say so, while only the
+// commands that are not built write a STUB: line.
+TEST_F(CommandsTest, NumbersThatDoNothingHereSayWhy) {
+  const QuietCase cases[] = {
+      {"0(1=2)", ""},
+      {"1", ""},
+      {"3", ""},
+      {"19", ""},
+      {"47", ""},
+      {"120", ""},
+      {"-4", ""},
+      {"7", "[script] command 7 acts on page windows, which this host does not have\n"},
+      {"99(\"x\")", "[script] command 99 acts on page windows, which this host does not have\n"},
+      {"17", "[script] STUB: command 17 is not built yet\n"},
+      {"31(\"a\",\"b\")", "[script] STUB: command 31 is not built yet\n"},
+  };
+  for (const QuietCase& c : cases) {
+    EXPECT_EQ(ScriptDebugOutput(c.line), c.debug_output) << c.line;
   }
   EXPECT_TRUE(runtime_.values.Strings().empty());
   EXPECT_FALSE(runtime_.stop_request);

@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PageCommand, OtherNumbersAreNotPageChanges) {
   PageHost host;
   Runtime runtime(host);
-  EXPECT_FALSE(RunPageCommand(runtime, 10, "10"));
-  EXPECT_FALSE(RunPageCommand(runtime, 16, "16"));
+  for (const char* line : {"10(\"x\")", "16"}) DoAction(runtime, ScriptTarget{}, line, 0);
   EXPECT_FALSE(host.flag);
+  EXPECT_TRUE(host.shown.empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/commands/page_window_commands.h"
 #include "app/page_setup.h"
-#include "app/page_window_commands.h"
 #include "app/tkv_form.h"
 #include "app/window_drag_setting.h"
 #include "script/function_call.h"

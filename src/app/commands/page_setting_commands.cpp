@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "app/commands/page_window_commands.h"
 #include "app/page_table.h"
-#include "app/page_window_commands.h"
 #include "app/qt_host.h"
 #include "app/tkv_form.h"
 #include "objects/build_helpers.h"

@@ -1,10 +1,15 @@
-#include "app/page_window_commands.h"
+#include "app/commands/page_window_commands.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
+#include "app/main_thread_call.h"
 #include "app/page_table.h"
+#include "script/command_table.h"
 #include "script/function_call.h"
 
 namespace orvessa::app {
@@ -34,17 +39,24 @@ int PageCommand::Int(int k) const {
   return static_cast<int>(std::clamp<std::int64_t>(arguments.Integer(k), INT_MIN, INT_MAX));
 }
 
-bool RunPageWindowCommand(const PageWindowCommandContext& context, int number, int script_page,
-                          const script::FunctionCall& arguments) {
-  for (auto table :
+void RegisterPageWindowCommands(script::CommandTable& table,
+                                const PageWindowCommandContext& context) {
+  for (auto theme :
        {PageShowCommands(), PageSettingCommands(), PageFrameCommands(), PageBackgroundCommands()}) {
-    for (const PageWindowCommand& command : table) {
-      if (command.number != number) continue;
-      command.run(PageCommand{context, script_page, arguments});
-      return true;
+    for (const PageWindowCommand& command : theme) {
+      auto on_main_thread = [context, run = command.run](const script::CommandCall& call) {
+        const script::FunctionCall arguments(call.runtime, call.line.value);
+        OnMainThread([&] {
+          run(PageCommand{context, call.target.page, arguments});
+          return true;  // a result, which the hand-over to the main thread needs
+        });
+      };
+      if (!table.Register(command.number, std::move(on_main_thread))) {
+        throw std::logic_error("command " + std::to_string(command.number) +
+                               " is no page-window row, or has a run already");
+      }
     }
   }
-  return false;
 }
 
 }  // namespace orvessa::app

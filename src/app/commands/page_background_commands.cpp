@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/page_window_commands.h"
+#include "app/commands/page_window_commands.h"
 #include "app/tkv_form.h"
 #include "objects/colors.h"
 #include "objects/picture_loader.h"

@@ -7,8 +7,9 @@ namespace orvessa::services {
 class DosPaths;
 }
 namespace orvessa::script {
+class CommandTable;
 class FunctionCall;
-}
+}  // namespace orvessa::script
 
 namespace orvessa::app {
 
@@ -24,10 +25,11 @@ struct PageWindowCommandContext {
   PlayerLink& player;
 };
 
-// The page-window commands (6 to 8, 16, 24, 57 to 101, 108, 115) on the main thread, for the
-// script's page window `script_page`; false for any other command number.
-bool RunPageWindowCommand(const PageWindowCommandContext& context, int number, int script_page,
-                          const script::FunctionCall& arguments);
+// Gives the table's page-window rows their runs, each carried out on the main thread for the
+// script's page window. Throws std::logic_error for a number that is no page-window row of the
+// table or that has a run already.
+void RegisterPageWindowCommands(script::CommandTable& table,
+                                const PageWindowCommandContext& context);
 
 // One running command and the three windows it may act on, each looked up when asked for.
 struct PageCommand {
@@ -51,7 +53,7 @@ struct PageWindowCommand {
   void (*run)(const PageCommand& command);
 };
 
-// The command tables by theme.
+// The player's rows of the command table, by theme.
 std::span<const PageWindowCommand> PageShowCommands();
 std::span<const PageWindowCommand> PageSettingCommands();
 std::span<const PageWindowCommand> PageFrameCommands();

@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "app/commands/page_window_commands.h"
 #include "app/page_names.h"
 #include "app/page_table.h"
-#include "app/page_window_commands.h"
 #include "app/tkv_form.h"
 #include "script/function_call.h"
 #include "script/script_error.h"
