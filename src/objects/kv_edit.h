@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <cstdint>
-#include <string>
 
 #include "objects/page_object.h"
 #include "objects/stacking.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QListWidget>
-#include <string>
 
 #include "objects/list_item_painter.h"
 #include "objects/page_object.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "objects/kelovarin_shape.h"
 #include "objects/page_object.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <string>
 
 #include "objects/page_object.h"
 #include "text/colors.h"

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
-#include <string>
 
 #include "objects/page_object.h"
 
