@@ -15,6 +15,7 @@
 #include "objects/kv_shape.h"
 #include "objects/kv_text.h"
 #include "objects/kv_timer.h"
+#include "objects/page_object.h"
 #include "objects/palette_color.h"
 #include "services/codepage.h"
 #include "text/ascii_case.h"
@@ -43,14 +44,14 @@ void ClearPageFocus(const QWidget& object) {
   if (QWidget* focused = object.window()->focusWidget()) focused->clearFocus();
 }
 
-// The enabled object of class T under the cursor on the object's page, if any.
+// The enabled object of the same kind under the cursor on the object's page, if any.
 template <class T>
-T* ObjectUnderCursor(const QWidget& object) {
+T* ObjectUnderCursor(const T& object) {
   QWidget* page = object.window();
   QWidget* found = page->childAt(page->mapFromGlobal(QCursor::pos()));
   while (found && found->parentWidget() != page) found = found->parentWidget();
-  auto* typed = dynamic_cast<T*>(found);
-  return typed && typed->isEnabled() ? typed : nullptr;
+  if (found == nullptr || !objects::IsKind(*found, object.Kind())) return nullptr;
+  return found->isEnabled() ? static_cast<T*>(found) : nullptr;
 }
 
 // The string variable an edit's text goes to: its name without "OBJ", lower-cased.
@@ -67,43 +68,68 @@ ObjectEvents::ObjectEvents(script::TValues& values, const KeyStateTable& keys,
 
 void ObjectEvents::BindPage(QWidget& page) {
   for (QObject* child : page.children()) {
-    if (auto* timer = dynamic_cast<objects::TKVTimer*>(child)) {
-      timer->OnTick = [this](objects::TKVTimer& ticking) { Run(ticking.evntTimer); };
-      continue;
+    const objects::PageObject* object = objects::ObjectOf(*child);
+    if (object == nullptr) continue;
+    switch (object->Kind()) {
+      case objects::ObjectKind::kTimer:
+        static_cast<objects::TKVTimer*>(child)->OnTick = [this](objects::TKVTimer& ticking) {
+          Run(ticking.Scripts.tick);
+        };
+        continue;
+      case objects::ObjectKind::kListBox:
+        // A list box gets its mouse events through its viewport.
+        static_cast<objects::TKVListBox*>(child)->viewport()->installEventFilter(this);
+        break;
+      case objects::ObjectKind::kButton: {
+        auto* button = static_cast<objects::TKVButton*>(child);
+        connect(button, &QPushButton::clicked, this, [this, button] {
+          SetPolledVariables(*button);
+          Run(button->Scripts.mouse_up);
+        });
+        break;
+      }
+      case objects::ObjectKind::kEdit: {
+        auto* edit = static_cast<objects::TKVEdit*>(child);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& now) {
+          values_.SetStringVar(EditVariableName(*edit), services::Utf8ToCp1256(now.toStdString()));
+          Run(edit->Scripts.text_changed);
+        });
+        break;
+      }
+      case objects::ObjectKind::kShape:
+        static_cast<objects::TKVShape*>(child)->setMouseTracking(true);
+        break;
+      default:
+        break;
     }
     if (!child->isWidgetType()) continue;
     child->installEventFilter(this);
     connect(child, &QObject::destroyed, this, [this](QObject* gone) { hover_.erase(gone); });
-    if (auto* list = dynamic_cast<objects::TKVListBox*>(child)) {
-      // A list box gets its mouse events through its viewport.
-      list->viewport()->installEventFilter(this);
-    } else if (auto* button = dynamic_cast<objects::TKVButton*>(child)) {
-      connect(button, &QPushButton::clicked, this, [this, button] {
-        SetPolledVariables(*button);
-        Run(button->evntMup);
-      });
-    } else if (auto* edit = dynamic_cast<objects::TKVEdit*>(child)) {
-      connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& now) {
-        values_.SetStringVar(EditVariableName(*edit), services::Utf8ToCp1256(now.toStdString()));
-        Run(edit->evntCH);
-      });
-    } else if (auto* shape = dynamic_cast<objects::TKVShape*>(child)) {
-      shape->setMouseTracking(true);
-    }
   }
 }
 
 bool ObjectEvents::eventFilter(QObject* watched, QEvent* event) {
-  QObject* object = watched;
-  if (auto* list = dynamic_cast<objects::TKVListBox*>(watched->parent())) {
+  QObject* parent = watched->parent();
+  if (parent != nullptr && objects::IsKind(*parent, objects::ObjectKind::kListBox)) {
+    auto* list = static_cast<objects::TKVListBox*>(parent);
     if (watched == list->viewport()) return ListEvent(*list, *event);
   }
-  if (auto* text = dynamic_cast<objects::TKVText*>(object)) return TextEvent(*text, *event);
-  if (auto* edit = dynamic_cast<objects::TKVEdit*>(object)) return EditEvent(*edit, *event);
-  if (auto* button = dynamic_cast<objects::TKVButton*>(object)) return ButtonEvent(*button, *event);
-  if (auto* image = dynamic_cast<objects::TKVImage*>(object)) return ImageEvent(*image, *event);
-  if (auto* shape = dynamic_cast<objects::TKVShape*>(object)) return ShapeEvent(*shape, *event);
-  return false;
+  const objects::PageObject* object = objects::ObjectOf(*watched);
+  if (object == nullptr) return false;
+  switch (object->Kind()) {
+    case objects::ObjectKind::kText:
+      return TextEvent(*static_cast<objects::TKVText*>(watched), *event);
+    case objects::ObjectKind::kEdit:
+      return EditEvent(*static_cast<objects::TKVEdit*>(watched), *event);
+    case objects::ObjectKind::kButton:
+      return ButtonEvent(*static_cast<objects::TKVButton*>(watched), *event);
+    case objects::ObjectKind::kImage:
+      return ImageEvent(*static_cast<objects::TKVImage*>(watched), *event);
+    case objects::ObjectKind::kShape:
+      return ShapeEvent(*static_cast<objects::TKVShape*>(watched), *event);
+    default:
+      return false;
+  }
 }
 
 void ObjectEvents::SetEventVariables(QPoint position, Qt::MouseButton button) {
@@ -146,17 +172,17 @@ bool ObjectEvents::TextEvent(objects::TKVText& text, QEvent& event) {
   if (IsPress(event)) {
     TextMouseDown(text, Position(event), Button(event));
   } else if (IsLeftRelease(event)) {
-    objects::TKVText* under = ObjectUnderCursor<objects::TKVText>(text);
+    objects::TKVText* under = ObjectUnderCursor(text);
     if (under) TextEnter(*under);
     if (under == &text) {
       SetEventVariables(Position(event), Qt::LeftButton);
-      Run(text.evntMUp);
+      Run(text.Scripts.mouse_up);
     }
   } else if (event.type() == QEvent::Enter) {
     TextEnter(text);
   } else if (event.type() == QEvent::Leave) {
     if (text.ColorEvents) objects::SetPaletteColor(text, QPalette::WindowText, text.ColorNormal);
-    Run(text.evntMLeave);
+    Run(text.Scripts.mouse_leave);
   }
   return false;
 }
@@ -170,7 +196,7 @@ void ObjectEvents::TextEnter(objects::TKVText& text) {
       objects::SetPaletteColor(text, QPalette::WindowText, text.ColorHover);
     }
   }
-  Run(text.evntMEnter);
+  Run(text.Scripts.mouse_enter);
 }
 
 void ObjectEvents::TextMouseDown(objects::TKVText& text, QPoint position, Qt::MouseButton button) {
@@ -179,7 +205,7 @@ void ObjectEvents::TextMouseDown(objects::TKVText& text, QPoint position, Qt::Mo
     objects::SetPaletteColor(text, QPalette::WindowText, text.ColorClick);
   }
   SetEventVariables(position, button);
-  Run(text.evntMDown);
+  Run(text.Scripts.mouse_down);
 }
 
 void ObjectEvents::EditColours(objects::TKVEdit& edit, Hover hover) {
@@ -196,18 +222,18 @@ bool ObjectEvents::EditEvent(objects::TKVEdit& edit, QEvent& event) {
   switch (event.type()) {
     case QEvent::MouseButtonPress:
       SetEventVariables(Position(event), Button(event));
-      Run(edit.evntMdown);
+      Run(edit.Scripts.mouse_down);
       break;
     case QEvent::MouseButtonRelease:
       if (edit.rect().contains(Position(event))) {
         SetPolledVariables(edit);
-        Run(edit.evntMup);
+        Run(edit.Scripts.mouse_up);
       }
       break;
     case QEvent::FocusIn:
       if (edit.ColorEvents) EditColours(edit, Hover::kFocused);
       hover = Hover::kFocused;
-      Run(edit.evntMenter);
+      Run(edit.Scripts.mouse_enter);
       break;
     case QEvent::FocusOut:
       // The normal colours come back whatever ColorEvents says.
@@ -221,7 +247,7 @@ bool ObjectEvents::EditEvent(objects::TKVEdit& edit, QEvent& event) {
       const bool entering = event.type() == QEvent::Enter;
       hover = entering ? Hover::kInside : Hover::kOutside;
       if (edit.ColorEvents) EditColours(edit, hover);
-      Run(entering ? edit.evntMenter : edit.evntMleave);
+      Run(entering ? edit.Scripts.mouse_enter : edit.Scripts.mouse_leave);
       break;
     }
     default:
@@ -233,11 +259,11 @@ bool ObjectEvents::EditEvent(objects::TKVEdit& edit, QEvent& event) {
 bool ObjectEvents::ButtonEvent(objects::TKVButton& button, QEvent& event) {
   if (IsPress(event)) {
     SetEventVariables(Position(event), Button(event));
-    Run(button.evntMdown);
+    Run(button.Scripts.mouse_down);
   } else if (event.type() == QEvent::Enter) {
-    Run(button.evntMenter);
+    Run(button.Scripts.mouse_enter);
   } else if (event.type() == QEvent::Leave) {
-    Run(button.evntMleave);
+    Run(button.Scripts.mouse_leave);
   }
   return false;
 }
@@ -246,18 +272,18 @@ bool ObjectEvents::ImageEvent(objects::TKVImage& image, QEvent& event) {
   if (IsPress(event)) {
     ClearPageFocus(image);
     SetPolledVariables(image);
-    Run(image.evntMDown);
+    Run(image.Scripts.mouse_down);
   } else if (IsLeftRelease(event)) {
-    objects::TKVImage* under = ObjectUnderCursor<objects::TKVImage>(image);
-    if (under) Run(under->evntMEnter);
+    objects::TKVImage* under = ObjectUnderCursor(image);
+    if (under) Run(under->Scripts.mouse_enter);
     if (under == &image) {
       SetEventVariables(Position(event), Qt::LeftButton);
-      Run(image.evntMUp);
+      Run(image.Scripts.mouse_up);
     }
   } else if (event.type() == QEvent::Enter) {
-    Run(image.evntMEnter);
+    Run(image.Scripts.mouse_enter);
   } else if (event.type() == QEvent::Leave) {
-    Run(image.evntMLeave);
+    Run(image.Scripts.mouse_leave);
   }
   return false;
 }
@@ -281,18 +307,18 @@ bool ObjectEvents::ShapeEvent(objects::TKVShape& shape, QEvent& event) {
       if (!ShapeHitTest(shape, Position(event))) return true;
       ClearPageFocus(shape);
       SetEventVariables(Position(event), Button(event));
-      Run(shape.evntMDown);
+      Run(shape.Scripts.mouse_down);
       break;
     case QEvent::MouseButtonRelease: {
       if (!ShapeHitTest(shape, Position(event))) return true;
       if (!IsLeftRelease(event)) break;
-      objects::TKVShape* under = ObjectUnderCursor<objects::TKVShape>(shape);
+      objects::TKVShape* under = ObjectUnderCursor(shape);
       if (under && ShapeHitTest(*under, under->mapFromGlobal(QCursor::pos()))) {
         ShapeEnter(*under);
       }
       if (under == &shape) {
         SetEventVariables(Position(event), Qt::LeftButton);
-        Run(shape.evntMUp);
+        Run(shape.Scripts.mouse_up);
       }
       break;
     }
@@ -306,14 +332,14 @@ void ObjectEvents::ShapeEnter(objects::TKVShape& shape) {
   Hover& hover = HoverOf(shape);
   if (hover == Hover::kInside) return;
   hover = Hover::kInside;
-  Run(shape.evntMEnter);
+  Run(shape.Scripts.mouse_enter);
 }
 
 void ObjectEvents::ShapeLeave(objects::TKVShape& shape) {
   Hover& hover = HoverOf(shape);
   if (hover != Hover::kInside) return;
   hover = Hover::kOutside;
-  Run(shape.evntMLeave);
+  Run(shape.Scripts.mouse_leave);
 }
 
 bool ObjectEvents::ListEvent(objects::TKVListBox& list, QEvent& event) {
@@ -321,15 +347,15 @@ bool ObjectEvents::ListEvent(objects::TKVListBox& list, QEvent& event) {
     case QEvent::MouseButtonPress:
       list.viewport()->repaint();
       SetEventVariables(Position(event), Button(event));
-      Run(list.evntMdown);
+      Run(list.Scripts.mouse_down);
       break;
     case QEvent::MouseButtonRelease:
       list.viewport()->repaint();
       SetPolledVariables(list);
-      Run(list.evntMup);
+      Run(list.Scripts.mouse_up);
       break;
     case QEvent::MouseButtonDblClick:
-      Run(list.evntdbl);
+      Run(list.Scripts.double_click);
       break;
     default:
       break;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/main_thread_call.h"
-#include "app/object_operations.h"
+#include "app/operations/object_operations.h"
 #include "app/page_table.h"
 #include "app/qt_host.h"
 #include "script/script_error.h"

@@ -64,10 +64,10 @@ void BuildObject(BuildContext& context, const container::Object& object,
   text.setText(FromCp1256(record.caption));
   text.RealCursor = record.RealCursor;
   SetCursorCode(text, record.RealCursor, context.services);
-  text.evntMDown = record.evntMDown;
-  text.evntMUp = record.evntMUp;
-  text.evntMEnter = record.evntMEnter;
-  text.evntMLeave = record.evntMLeave;
+  text.Scripts.mouse_down = record.evntMDown;
+  text.Scripts.mouse_up = record.evntMUp;
+  text.Scripts.mouse_enter = record.evntMEnter;
+  text.Scripts.mouse_leave = record.evntMLeave;
   text.ApplyAutoSize();
   StackAsNewest(text);
 }
@@ -113,11 +113,11 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetTabOrder(edit, record.tab_order);
   edit.RealCursor = record.RealCursor;
   SetCursorCode(edit, record.RealCursor, context.services);
-  edit.evntCH = record.evntCH;
-  edit.evntMdown = record.evntMdown;
-  edit.evntMup = record.evntMup;
-  edit.evntMenter = record.evntMenter;
-  edit.evntMleave = record.evntMleave;
+  edit.Scripts.text_changed = record.evntCH;
+  edit.Scripts.mouse_down = record.evntMdown;
+  edit.Scripts.mouse_up = record.evntMup;
+  edit.Scripts.mouse_enter = record.evntMenter;
+  edit.Scripts.mouse_leave = record.evntMleave;
   StackAsNewest(edit);
 }
 
@@ -142,10 +142,10 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetTabOrder(button, record.tab_order);
   button.RealCursor = record.RealCursor;
   SetCursorCode(button, record.RealCursor, context.services);
-  button.evntMdown = record.evntMdown;
-  button.evntMup = record.evntMup;
-  button.evntMenter = record.evntMenter;
-  button.evntMleave = record.evntMleave;
+  button.Scripts.mouse_down = record.evntMdown;
+  button.Scripts.mouse_up = record.evntMup;
+  button.Scripts.mouse_enter = record.evntMenter;
+  button.Scripts.mouse_leave = record.evntMleave;
   StackAsNewest(button);
 }
 
@@ -178,11 +178,11 @@ void BuildObject(BuildContext& context, const container::Object& object,
   list.RealCursor = record.RealCursor;
   SetCursorCode(list, record.RealCursor, context.services);
   list.SetColumns(record.columns);
-  list.evntMdown = record.evntMdown;
-  list.evntMup = record.evntMup;
-  list.evntMenter = record.evntMenter;
-  list.evntMleave = record.evntMleave;
-  list.evntdbl = record.evntdbl;
+  list.Scripts.mouse_down = record.evntMdown;
+  list.Scripts.mouse_up = record.evntMup;
+  list.Scripts.mouse_enter = record.evntMenter;
+  list.Scripts.mouse_leave = record.evntMleave;
+  list.Scripts.double_click = record.evntdbl;
   for (const std::string& item : record.items) list.AddItem(FromCp1256(item));
   StackAsNewest(list);
 }

@@ -109,10 +109,10 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetHint(image, object);
   image.RealCursor = record.RealCursor;
   SetCursorCode(image, record.RealCursor, context.services);
-  image.evntMDown = record.evntMDown;
-  image.evntMUp = record.evntMUp;
-  image.evntMEnter = record.evntMEnter;
-  image.evntMLeave = record.evntMLeave;
+  image.Scripts.mouse_down = record.evntMDown;
+  image.Scripts.mouse_up = record.evntMUp;
+  image.Scripts.mouse_enter = record.evntMEnter;
+  image.Scripts.mouse_leave = record.evntMLeave;
   image.ApplyAutoSize();
   SmoothStretchedPicture(image, context.services);
   StackAsNewest(image);

@@ -37,7 +37,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
                                       ComponentName("OBJ", object.name));
   timer.SetInterval(record.interval);
   timer.NumberOfLoops = record.NumberOfLoops;
-  timer.evntTimer = record.evntTimer;
+  timer.Scripts.tick = record.evntTimer;
   timer.SetEnabled(record.enabled);
 }
 
@@ -64,8 +64,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
   sound.DelayBetweenLoops = record.DelayBetweenLoops;
   sound.NumberOfLoops = record.NumberOfLoops;
   sound.FileName = context.services.ParsePathDirect(record.FileName);
-  sound.evntStart = record.evntStart;
-  sound.evntFinish = record.evntFinish;
+  sound.Scripts.playback_started = record.evntStart;
+  sound.Scripts.playback_finished = record.evntFinish;
 }
 
 void BuildObject(BuildContext& context, const container::Object& object,
@@ -103,8 +103,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
   still.setPixmap(QPixmap(QString::fromStdString(still_file.string())));
   still.setVisible(true);
   video.AspectRatio = Qt::IgnoreAspectRatio;
-  video.evntStart = record.evntStart;
-  video.evntFinish = record.evntFinish;
+  video.Scripts.playback_started = record.evntStart;
+  video.Scripts.playback_finished = record.evntFinish;
   StackAsNewest(video);
   StackAsNewest(still);
 }

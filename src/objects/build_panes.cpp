@@ -45,8 +45,8 @@ bool BuildObject(BuildContext& context, const container::Object& object,
   SetCursorCode(flash, record.RealCursor, context.services);
   flash.FrameNum = record.frame_number;
   SetHint(flash, object);
-  flash.evntFS = record.evntFS;
-  flash.evntFC = record.evntFC;
+  flash.Scripts.flash_command = record.evntFS;
+  flash.Scripts.flash_call = record.evntFC;
   flash.Playing = record.playing;
   flash.Loop = record.loop;
   StackAsNewest(flash);
@@ -69,13 +69,13 @@ void BuildObject(BuildContext& context, const container::Object& object,
 
   browser.DefPath = context.services.ParsePathDirect(record.DefPath);
   SetHint(browser, object);
-  browser.evntBN = record.evntBN;
-  browser.evntAN = record.evntAN;
-  browser.evntNW = record.evntNW;
-  browser.evntPC = record.evntPC;
-  browser.evntSC = record.evntSC;
-  browser.evntTC = record.evntTC;
-  browser.evntAC = record.evntAC;
+  browser.Scripts.before_navigate = record.evntBN;
+  browser.Scripts.navigate_complete = record.evntAN;
+  browser.Scripts.new_window = record.evntNW;
+  browser.Scripts.progress_changed = record.evntPC;
+  browser.Scripts.status_text_changed = record.evntSC;
+  browser.Scripts.title_changed = record.evntTC;
+  browser.Scripts.player_called = record.evntAC;
   QWidget* main_window = context.services.MainWindow();
   PlaceBrowserLater(main_window ? *main_window : context.window, context.page_number, browser,
                     QRect(record.left, record.top, record.width, record.height), record.tab_order,

@@ -63,10 +63,10 @@ void BuildObject(BuildContext& context, const container::Object& object,
   shape.SetPoints(std::move(points));
   shape.RealCursor = record.RealCursor;
   SetCursorCode(shape, record.RealCursor, context.services);
-  shape.evntMDown = record.evntMDown;
-  shape.evntMUp = record.evntMUp;
-  shape.evntMEnter = record.evntMEnter;
-  shape.evntMLeave = record.evntMLeave;
+  shape.Scripts.mouse_down = record.evntMDown;
+  shape.Scripts.mouse_up = record.evntMUp;
+  shape.Scripts.mouse_enter = record.evntMEnter;
+  shape.Scripts.mouse_leave = record.evntMLeave;
   StackAsNewest(shape);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 #include <cstdint>
-#include <string>
 
+#include "objects/page_object.h"
 #include "objects/stacking.h"
 #include "text/code_tables.h"
 #include "text/colors.h"
@@ -12,9 +12,10 @@ namespace orvessa::objects {
 
 // An edit box: a single-line edit with the author's colours for its normal, hover and entered
 // states, cursor code and scripts.
-class TKVEdit : public QLineEdit, public WindowedControl {
+class TKVEdit : public QLineEdit, public WindowedControl, public PageObject {
  public:
   explicit TKVEdit(QWidget* parent = nullptr);
+  ObjectKind Kind() const override { return ObjectKind::kEdit; }
 
   // 0 shows what is typed; any other byte (Windows-1256) hides every character behind it.
   void SetPasswordChar(std::uint8_t character);
@@ -27,7 +28,6 @@ class TKVEdit : public QLineEdit, public WindowedControl {
   text::Color ColorNormalF = 0, ColorHoverF = 0, ColorEnterF = 0;
   bool ColorEvents = false;
   int RealCursor = 0;
-  std::string evntCH, evntMenter, evntMleave, evntMdown, evntMup;
 
   bool AutoSelect = true;  // select all on entry
   bool AutoSize = true;

@@ -4,21 +4,22 @@
 #include <cstdint>
 #include <string>
 
+#include "objects/page_object.h"
 #include "objects/stacking.h"
 #include "text/colors.h"
 
 namespace orvessa::objects {
 
 // A Flash movie pane. Until the movie runtime is hosted it shows its background colour.
-class TKVFlash : public QWidget, public WindowedControl {
+class TKVFlash : public QWidget, public WindowedControl, public PageObject {
  public:
   explicit TKVFlash(QWidget* parent = nullptr);
+  ObjectKind Kind() const override { return ObjectKind::kFlash; }
 
   // Passed on to the movie as six hexadecimal digits red, green, blue.
   void SetBackgroundColor(text::Color color);
   const std::string& BGColor() const { return bg_color_; }
 
-  std::string evntFS, evntFC;
   std::string Movie;
   bool Playing = false;
   bool Loop = false;

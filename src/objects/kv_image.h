@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "objects/page_object.h"
+
 namespace orvessa::objects {
 
 // Where a picture of `picture` size lands in a control of `client` size: its own size at the
@@ -18,9 +20,10 @@ QRect ImageDestRect(QSize picture, QSize client, bool stretch, bool proportional
 
 // An image object. It draws `Picture` (or the frames of its animation) and keeps the
 // `MasterPicture` it was loaded with, which smoothing never touches.
-class TKVImage : public QWidget {
+class TKVImage : public QWidget, public PageObject {
  public:
   explicit TKVImage(QWidget* parent = nullptr);
+  ObjectKind Kind() const override { return ObjectKind::kImage; }
 
   // A still picture: becomes both the picture and the master copy.
   void SetPicture(const QImage& picture);
@@ -43,7 +46,6 @@ class TKVImage : public QWidget {
   int RealCursor = 0;
   std::string RealName;
   std::filesystem::path ImgPath;  // the host file the picture was loaded from
-  std::string evntMDown, evntMUp, evntMEnter, evntMLeave;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QListWidget>
-#include <string>
 
 #include "objects/list_item_painter.h"
+#include "objects/page_object.h"
 #include "objects/stacking.h"
 #include "text/code_tables.h"
 #include "text/colors.h"
@@ -12,9 +12,10 @@ namespace orvessa::objects {
 
 // A list box whose items the player draws at a fixed height, with the author's selection
 // colours and right-to-left alignment.
-class TKVListBox : public QListWidget, public WindowedControl {
+class TKVListBox : public QListWidget, public WindowedControl, public PageObject {
  public:
   explicit TKVListBox(QWidget* parent = nullptr);
+  ObjectKind Kind() const override { return ObjectKind::kListBox; }
 
   // 13 pixels, or the font's height when that is taller, so that no text is cut off.
   int ItemHeight() const;
@@ -34,7 +35,6 @@ class TKVListBox : public QListWidget, public WindowedControl {
   ListItemStyle ItemStyle() const;
 
   int RealCursor = 0;
-  std::string evntMenter, evntMleave, evntMdown, evntMup, evntdbl;
   text::Color SelColor = 0;
   text::Color SelFColor = 0;
 

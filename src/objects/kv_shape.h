@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "objects/kelovarin_shape.h"
+#include "objects/page_object.h"
 
 namespace orvessa::objects {
 
 // A shape or hot spot object: a drawn shape with the author's mouse scripts.
-class TKVShape : public TKeloVarinShape {
+class TKVShape : public TKeloVarinShape, public PageObject {
  public:
   using TKeloVarinShape::TKeloVarinShape;
-
-  std::string evntMDown, evntMUp, evntMEnter, evntMLeave;
+  ObjectKind Kind() const override { return ObjectKind::kShape; }
 };
 
 }  // namespace orvessa::objects

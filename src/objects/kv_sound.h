@@ -3,15 +3,16 @@
 #include <string>
 
 #include "objects/media_graph.h"
+#include "objects/page_object.h"
 
 namespace orvessa::objects {
 
 // A sound object: its own media graph with the author's playing settings and scripts.
-class TKVSound : public MediaGraph {
+class TKVSound : public MediaGraph, public PageObject {
  public:
   using MediaGraph::MediaGraph;
+  ObjectKind Kind() const override { return ObjectKind::kSound; }
 
-  std::string evntStart, evntFinish;
   bool Loop = false;
   int DelayBetweenLoops = 0;
   bool PlayWithPageStart = false;

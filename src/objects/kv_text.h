@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QLabel>
-#include <string>
 
+#include "objects/page_object.h"
 #include "text/colors.h"
 
 namespace orvessa::objects {
 
 // A text object: a label with the author's colours, cursor code and mouse scripts.
-class TKVText : public QLabel {
+class TKVText : public QLabel, public PageObject {
  public:
   explicit TKVText(QWidget* parent = nullptr);
+  ObjectKind Kind() const override { return ObjectKind::kText; }
 
   // The label's own colour, shown unless it is transparent.
   void SetColor(text::Color color);
@@ -26,7 +27,6 @@ class TKVText : public QLabel {
   int RealCursor = 0;
   bool ColorEvents = false;
   bool AutoSize = false;
-  std::string evntMDown, evntMUp, evntMEnter, evntMLeave;
 };
 
 }  // namespace orvessa::objects

@@ -3,15 +3,17 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
-#include <string>
+
+#include "objects/page_object.h"
 
 namespace orvessa::objects {
 
 // A timer object: while on, it ticks at its interval, counting the ticks, and runs its script
 // through the tick handler the page gives it.
-class TKVTimer : public QObject {
+class TKVTimer : public QObject, public PageObject {
  public:
   explicit TKVTimer(QObject* parent = nullptr);
+  ObjectKind Kind() const override { return ObjectKind::kTimer; }
 
   int Interval() const { return timer_.interval(); }
   void SetInterval(int interval_ms) { timer_.setInterval(interval_ms); }
@@ -26,7 +28,6 @@ class TKVTimer : public QObject {
   std::function<void(TKVTimer&)> OnTick;
 
   int NumberOfLoops = 0;
-  std::string evntTimer;
 
  private:
   void Tick();

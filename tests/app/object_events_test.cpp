@@ -27,23 +27,23 @@ class ObjectEventsTest : public testing::Test {
     page.resize(400, 300);
     text.setObjectName("OBJtitle");
     text.setGeometry(10, 10, 100, 20);
-    text.evntMDown = "text down";
-    text.evntMUp = "text up";
+    text.Scripts.mouse_down = "text down";
+    text.Scripts.mouse_up = "text up";
     edit.setObjectName("OBJVisitor");
-    edit.evntCH = "edit changed";
+    edit.Scripts.text_changed = "edit changed";
     edit.setGeometry(10, 100, 100, 20);
     button.setObjectName("OBJnext");
-    button.evntMup = "button click";
+    button.Scripts.mouse_up = "button click";
     button.setGeometry(10, 150, 100, 20);
     shape.setObjectName("OBJtriangle");
     shape.setGeometry(200, 10, 100, 100);
     shape.SetShape(objects::TShapeType::stPolygon);
     shape.SetPoints({{0, 0}, {99, 0}, {0, 99}});
-    shape.evntMDown = "shape down";
+    shape.Scripts.mouse_down = "shape down";
     list.setObjectName("OBJcities");
-    list.evntdbl = "list double";
+    list.Scripts.double_click = "list double";
     list.setGeometry(10, 200, 100, 80);
-    timer.evntTimer = "tick";
+    timer.Scripts.tick = "tick";
     events.BindPage(page);
   }
 

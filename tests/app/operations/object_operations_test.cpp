@@ -1,4 +1,4 @@
-#include "app/object_operations.h"
+#include "app/operations/object_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"33(0)", "24(0)"},
                  [](auto& e) { return !e.AutoSelect && !e.AutoSize; }},
         EditCase{"scripts are unscrambled", {"72(\"h\x08i\")", "75(\"j\")"}, [](auto& e) {
-                   return e.evntMup == std::string("a\rb") && e.evntCH == "c";
+                   return e.Scripts.mouse_up == std::string("a\rb") &&
+                          e.Scripts.text_changed == "c";
                  }}));
 
 using ButtonCase = Case<objects::TKVButton>;
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"14 font colour",
                    {"14(\"FF0000\")"},
                    [](auto& b) { return b.palette().color(QPalette::ButtonText) == Red(); }},
-        ButtonCase{"73 enter script", {"73(\"h\")"}, [](auto& b) { return b.evntMenter == "a"; }}));
+        ButtonCase{"73 enter script", {"73(\"h\")"}, [](auto& b) {
+                     return b.Scripts.mouse_enter == "a";
+                   }}));
 
 struct ShapeCase {
   const char* why;
@@ -242,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"48 rounds", kRectangle, "48(1)",
                   [](auto& s) { return s.Shape() == objects::TShapeType::stRoundRect; }},
         ShapeCase{"74 leave script", kRectangle, "74(\"h\")",
-                  [](auto& s) { return s.evntMLeave == "a"; }}));
+                  [](auto& s) { return s.Scripts.mouse_leave == "a"; }}));
 
 class ObjectOperationTest : public ::testing::Test {
  protected:
@@ -257,7 +260,7 @@ TEST_F(ObjectOperationTest, ScriptArgumentsAreUnscrambledWithTheFixedKey) {
   const std::string scrambled = container::ScrambleText("a\x01z", container::kScriptArgumentKey);
   objects::TKVText text;
   Do(text, ("71(\"" + scrambled + "\")").c_str());
-  EXPECT_EQ(text.evntMDown, "a\rz");
+  EXPECT_EQ(text.Scripts.mouse_down, "a\rz");
 }
 
 TEST_F(ObjectOperationTest, TimerSwitchesOnlyOnAChange) {

@@ -1,5 +1,3 @@
-#include "app/list_box_operations.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,8 @@
 #include <vector>
 
 #include "app/headless_scripts.h"
+#include "app/operations/object_operations.h"
+#include "app/operations/operation_table.h"
 #include "objects/kv_list_box.h"
 #include "script/object_command.h"
 #include "script/script_error.h"
@@ -48,8 +48,10 @@ TEST_P(ListBoxOperationTest, ChangesItemsAndSelection) {
   list.SetMultiSelect(GetParam().multi_select);
   for (const char* item : {"a", "b", "c"}) list.AddItem(item);
   for (const char* text : GetParam().operations) {
-    EXPECT_TRUE(ApplyListBoxOperation(list, script::ObjectOperation(scripts_.runtime, text)))
-        << text;
+    const script::ObjectOperation operation(scripts_.runtime, text);
+    const ObjectOperationRow* row = FindObjectOperation(operation.Code(), list);
+    EXPECT_TRUE(row != nullptr && row->status == OperationStatus::kBuilt) << text;
+    DoObjAction(list, operation);
   }
   EXPECT_EQ(Items(list), GetParam().items) << GetParam().why;
   EXPECT_EQ(SelectedRows(list), GetParam().selected) << GetParam().why;
@@ -81,14 +83,13 @@ TEST(ListBoxOperation, ItemNumbersOutsideTheListFail) {
   for (const char* text : {"92(0)", "92(4)", "95(4)", "93(5,\"x\")", "99(1,4)", "102(9,\"y\")"}) {
     objects::TKVListBox list;
     for (const char* item : {"a", "b", "c"}) list.AddItem(item);
-    EXPECT_THROW(ApplyListBoxOperation(list, script::ObjectOperation(runtime, text)),
-                 script::ScriptError)
+    EXPECT_THROW(DoObjAction(list, script::ObjectOperation(runtime, text)), script::ScriptError)
         << text;
     EXPECT_EQ(list.count(), 3) << text;
   }
   objects::TKVListBox empty;
   try {
-    ApplyListBoxOperation(empty, script::ObjectOperation(runtime, "92(1)"));
+    DoObjAction(empty, script::ObjectOperation(runtime, "92(1)"));
     FAIL() << "no error";
   } catch (const script::ScriptError& error) {
     EXPECT_STREQ(error.what(), "List index out of bounds (0)");

@@ -22,8 +22,9 @@ struct ObjectOperationContext {
   std::function<QWidget*(std::string_view page_name)> page_window_by_name;
 };
 
-// Applies an object command's operation to the object by its class; an operation that the
-// class does not take does nothing. Runs on the main thread.
+// Applies an object command's operation to the object by the row of the operation table that
+// takes the object's kind; with no such row, or an unbuilt one, the script channel says so and
+// nothing else happens. Runs on the main thread.
 void DoObjAction(QObject& object, const script::ObjectOperation& operation,
                  const ObjectOperationContext& context = {});
 

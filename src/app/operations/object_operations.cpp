@@ -1,0 +1,37 @@
+#include "app/operations/object_operations.h"
+
+#include <QObject>
+#include <string>
+
+#include "app/operations/operation_table.h"
+#include "objects/page_object.h"
+#include "script/object_command.h"
+#include "services/debug_log.h"
+
+namespace orvessa::app {
+namespace {
+
+constexpr int kDestroyObject = 0;
+
+}  // namespace
+
+void DoObjAction(QObject& object, const script::ObjectOperation& operation,
+                 const ObjectOperationContext& context) {
+  const int code = operation.Code();
+  const ObjectOperationRow* row = FindObjectOperation(code, object);
+  const std::string number = "object operation " + std::to_string(code);
+  if (row == nullptr) {
+    services::DebugLine("script", number + " is not for this kind of object");
+  } else if (row->status == OperationStatus::kNotBuilt) {
+    services::DebugLine("script",
+                        "STUB: " + number + " (" + std::string(row->name) + ") is not built yet");
+  } else {
+    row->apply(object, operation, context);
+    if (code == kDestroyObject) return;
+  }
+  if (objects::IsKind(object, objects::ObjectKind::kBrowser)) {
+    services::DebugLine("script", "STUB: a browser pane does not reload after an object operation");
+  }
+}
+
+}  // namespace orvessa::app
