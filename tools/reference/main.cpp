@@ -1,5 +1,5 @@
-// Writes docs/script-reference.md from the command table, or checks that the file in the tree
-// is what the table gives.
+// Writes docs/script-reference.md from the command and object-operation tables, or checks that
+// the file in the tree is what the tables give.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/operations/operation_table.h"
 #include "script/command_table.h"
 
 namespace {
@@ -62,15 +63,29 @@ std::string CommandSection(std::span<const CommandRow> rows, const CommandRow& u
          MarkdownTable({"No.", "Name", "Arguments", "Status"}, cells);
 }
 
-// Each numbered namespace gives one section. The object operations join here with a function
-// like CommandSection over their own rows {code, name, object kinds, status}.
+std::string OperationSection(const std::vector<orvessa::app::ObjectOperationInfo>& rows) {
+  std::vector<Cells> cells;
+  for (const orvessa::app::ObjectOperationInfo& row : rows) {
+    cells.push_back({std::to_string(row.code), "`" + std::string(row.name) + "`", row.kinds,
+                     std::string(row.status)});
+  }
+  return "## Object operations\n\n"
+         "`10(name,page).operation` hands the operation to the object named `name` on the page "
+         "(the current page when `page` is empty). A code may have a row for each kind of object; "
+         "a code that no row takes for the object's kind does nothing.\n\n" +
+         MarkdownTable({"Code", "Name", "Objects", "Status"}, cells);
+}
+
+// Each numbered namespace gives one section.
 std::string Reference() {
   return std::string(
              "# Script reference\n\n"
-             "Generated from the command table (`src/script/command_table.cpp`) by "
+             "Generated from the command table (`src/script/command_table.cpp`) and the "
+             "object-operation table (`src/app/operations/operation_table.cpp`) by "
              "`tools/reference`; do not edit by hand, ") +
          kRegenerate + ".\n\n" +
-         CommandSection(orvessa::script::CommandRows(), orvessa::script::UserFunctionRow());
+         CommandSection(orvessa::script::CommandRows(), orvessa::script::UserFunctionRow()) + "\n" +
+         OperationSection(orvessa::app::ObjectOperationReference());
 }
 
 std::string FileText(const std::string& path) {
@@ -97,7 +112,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (FileText(args[1]) != reference) {
-    std::cerr << args[1] << " is not what the command table gives; " << kRegenerate << "\n";
+    std::cerr << args[1] << " is not what the tables give; " << kRegenerate << "\n";
     return 1;
   }
   return 0;
