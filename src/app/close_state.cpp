@@ -9,7 +9,7 @@ constexpr char kCloseVariable[] = "_close";
 
 }  // namespace
 
-bool FormClose(CloseState& state, script::TValues& values,
+bool FormClose(CloseState& state, script::Variables& values,
                const std::function<void()>& run_close_script) {
   if (state != CloseState::kHide) {
     state = CloseState::kClose;
@@ -19,7 +19,7 @@ bool FormClose(CloseState& state, script::TValues& values,
   return values.GetBoolVar(kCloseVariable);
 }
 
-void FormHide(CloseState& state, script::TValues& values,
+void FormHide(CloseState& state, script::Variables& values,
               const std::function<void()>& run_close_script) {
   if (state == CloseState::kClose) return;
   state = CloseState::kHide;

@@ -45,13 +45,14 @@ std::vector<EmbeddedFile> FilesToExtract(const std::vector<std::string>& entries
 bool WriteEmbeddedFile(const services::FolderFiles& folder, const EmbeddedFile& file) {
   const auto name = ExtractedFileName(file.entry);
   if (!name) {
-    services::DebugLine("loader",
+    services::DebugLine(services::DebugChannel::kLoader,
                         "embedded file name refused: " + services::Cp1256ToUtf8(file.entry));
     return false;
   }
   if (const std::error_code error = folder.Write(name->string(), file.bytes)) {
     services::DebugLine(
-        "loader", "cannot write " + (folder.path() / *name).string() + ": " + error.message());
+        services::DebugChannel::kLoader,
+        "cannot write " + (folder.path() / *name).string() + ": " + error.message());
     return false;
   }
   return true;
@@ -79,8 +80,9 @@ void ExtractEmbed(const std::vector<std::string>& entries, bool extract_all,
     files.emplace(folder, services::FolderLink::kRefuse);
   } catch (const std::system_error& error) {
     services::DebugLine(
-        "loader", std::string("nothing extracted, the folder is a link or cannot be opened: ") +
-                      error.what());
+        services::DebugChannel::kLoader,
+        std::string("nothing extracted, the folder is a link or cannot be opened: ") +
+            error.what());
     return;
   }
   const std::vector<EmbeddedFile> to_extract = FilesToExtract(entries, extract_all, resource);

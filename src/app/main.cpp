@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/file_commands.h"
+#include "app/dump_and_extract.h"
 #include "app/play_command.h"
 #include "services/debug_log.h"
 
@@ -20,7 +20,19 @@ int main(int argc, char** argv) {
     std::cout << kUsageText;
     return 0;
   }
-  orvessa::services::EnableDebugChannels(line.debug_channels);
+  if (line.debug_channels == "help") {
+    for (const auto& channel : orvessa::services::DebugChannels()) {
+      std::cout << channel.name << std::string(8 - channel.name.size(), ' ') << channel.description
+                << '\n';
+    }
+    return 0;
+  }
+  const auto unknown = orvessa::services::EnableDebugChannels(line.debug_channels);
+  if (!unknown.empty()) {
+    std::cerr << "orvessa: unknown debug channel '" << unknown.front()
+              << "'; --debug help lists them\n";
+    return 1;
+  }
   if (line.dump) return DumpCommand(*line.file, std::cout, std::cerr);
   if (line.extract_dir) return ExtractCommand(*line.file, *line.extract_dir, std::cerr);
   return PlayCommand(line, std::cout, std::cerr);

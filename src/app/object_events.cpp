@@ -62,7 +62,7 @@ std::string EditVariableName(const QObject& edit) {
 
 }  // namespace
 
-ObjectEvents::ObjectEvents(script::TValues& values, const KeyStateTable& keys,
+ObjectEvents::ObjectEvents(script::Variables& values, const KeyStateTable& keys,
                            std::function<void(std::string_view)> run)
     : values_(values), keys_(keys), run_(std::move(run)) {}
 

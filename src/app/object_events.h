@@ -29,7 +29,7 @@ namespace orvessa::app {
 class ObjectEvents : public QObject {
  public:
   // `run` runs a script for the main window, with the application's error handling.
-  ObjectEvents(script::TValues& values, const KeyStateTable& keys,
+  ObjectEvents(script::Variables& values, const KeyStateTable& keys,
                std::function<void(std::string_view)> run);
 
   // Binds the events of every object on the page window.
@@ -61,7 +61,7 @@ class ObjectEvents : public QObject {
 
   Hover& HoverOf(QObject& object);
 
-  script::TValues& values_;
+  script::Variables& values_;
   const KeyStateTable& keys_;
   std::function<void(std::string_view)> run_;
   std::unordered_map<const QObject*, Hover> hover_;

@@ -80,11 +80,12 @@ void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture)
   form.setLayoutDirection(window.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
   form.SetRandomTransition(window.transition == kRandomTransition);
   if (window.color_keying) {
-    services::DebugLine("loader",
+    services::DebugLine(services::DebugChannel::kLoader,
                         "STUB: colour keying of page " + services::Cp1256ToUtf8(page.name));
   }
   if (window.horizontal_scroll_bar || window.vertical_scroll_bar) {
-    services::DebugLine("loader", "STUB: scroll bars of page " + services::Cp1256ToUtf8(page.name));
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "STUB: scroll bars of page " + services::Cp1256ToUtf8(page.name));
   }
 }
 

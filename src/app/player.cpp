@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/commands/page_window_commands.h"
-#include "objects/kv_edit.h"
+#include "objects/page_object.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
 #include "services/drives.h"
@@ -93,8 +93,8 @@ void Player::RequestShutdown() {
 
 void Player::PageShown(TKVForm& form) {
   if (form.RandomTransition()) {
-    services::DebugLine(
-        "events", "STUB: random page transition of page " + std::to_string(form.PageNumber()));
+    services::DebugLine(services::DebugChannel::kEvents, "STUB: random page transition of page " +
+                                                             std::to_string(form.PageNumber()));
   }
   pages_.CurrentPageNumber();
   pages_.Tracker().NoteShown(form.PageNumber());
@@ -175,13 +175,15 @@ script::BoxAnswer Player::AskMessageBox(const QString& text, const QString& capt
 
 bool Player::MainWindowEditFocused() const {
   const TKVForm* main = pages_.GetFormByNum(1);
-  return main && dynamic_cast<const objects::TKVEdit*>(main->focusWidget()) != nullptr;
+  const QWidget* focused = main ? main->focusWidget() : nullptr;
+  return focused && objects::IsKind(*focused, objects::ObjectKind::kEdit);
 }
 
 void Player::StartUserFunction(const script::UserFunction& function) {
   if (function.thread != 0) {
-    services::DebugLine("script", "STUB: a shortcut's function wants script thread " +
-                                      std::to_string(function.thread) + ", not built yet");
+    services::DebugLine(services::DebugChannel::kScript,
+                        "STUB: a shortcut's function wants script thread " +
+                            std::to_string(function.thread) + ", not built yet");
     return;
   }
   runner_.Run(1, function.body);

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/display_modes.h"
+#include "app/dump_and_extract.h"
 #include "app/extract_embed.h"
-#include "app/file_commands.h"
 #include "app/page_setup.h"
 #include "app/player.h"
 #include "app/tkv_load.h"
@@ -56,7 +56,9 @@ void NoteSystemSettings(const container::ApplicationOptions& options) {
   if (options.cursor_shadow_off) asked += " cursor-shadow-off";
   if (options.swap_mouse_buttons) asked += " swap-mouse-buttons";
   if (options.menu_fade_off) asked += " menu-fade-off";
-  if (!asked.empty()) services::DebugLine("loader", "system settings left as they are:" + asked);
+  if (!asked.empty())
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "system settings left as they are:" + asked);
 }
 
 template <class MarkerType, class Member>
@@ -121,13 +123,14 @@ void Player::MakeRunFolder() {
   try {
     const std::filesystem::path shared = paths_.ToHost(paths_.TempFolder());
     if (const int removed = services::RemoveAbandonedRunFolders(shared)) {
-      services::DebugLine("loader", "removed the folders of " + std::to_string(removed) +
-                                        " ended runs from " + shared.string());
+      services::DebugLine(services::DebugChannel::kLoader,
+                          "removed the folders of " + std::to_string(removed) +
+                              " ended runs from " + shared.string());
     }
     changes_.run_folder.emplace(shared);
     paths_.SetOwnTempFolder(changes_.run_folder->Name());
   } catch (const std::exception& error) {
-    services::DebugLine("loader",
+    services::DebugLine(services::DebugChannel::kLoader,
                         std::string("the run shares the temporary folder: ") + error.what());
   }
   folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
@@ -181,7 +184,7 @@ void Player::SelectStartupDisplayMode(const container::Application& application)
       modes.current_index = static_cast<int>(choice.index);
       modes.selected = true;
       runtime_.values.SetBoolVar("_resolutionOK", true);
-      services::DebugLine("loader",
+      services::DebugLine(services::DebugChannel::kLoader,
                           "display mode recorded, not set: " + modes.mode_list[choice.index]);
       break;
     case ModeSelection::kExactFailed:
@@ -203,11 +206,12 @@ void Player::RegisterFonts(const std::vector<container::Marker>& markers) {
     try {
       const std::filesystem::path host = paths_.ToHost(path);
       if (changes_.project_fonts.AddFontFile(QString::fromStdString(host.string())).isEmpty()) {
-        services::DebugLine("loader", "no font in " + host.string());
+        services::DebugLine(services::DebugChannel::kLoader, "no font in " + host.string());
       }
     } catch (const std::exception& error) {
       // A font the system cannot add is left out, as the platform call reports nothing.
-      services::DebugLine("loader", std::string("font not added: ") + error.what());
+      services::DebugLine(services::DebugChannel::kLoader,
+                          std::string("font not added: ") + error.what());
     }
   }
 }
@@ -240,7 +244,7 @@ void Player::LoadCursors(const std::vector<std::string>& cursor_files) {
     } catch (const std::exception&) {
     }
     if (!shape) {
-      services::DebugLine("loader",
+      services::DebugLine(services::DebugChannel::kLoader,
                           "cursor not loaded, nor any after it: " + services::Cp1256ToUtf8(file));
       return;
     }

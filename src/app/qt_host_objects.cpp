@@ -21,7 +21,7 @@ namespace {
 }
 
 [[noreturn]] void NotAvailable(const std::string& what) {
-  services::DebugLine("script", "STUB: " + what);
+  services::DebugLine(services::DebugChannel::kScript, "STUB: " + what);
   throw script::ScriptError(what);
 }
 
@@ -118,7 +118,8 @@ bool QtHost::ObjectVisible(std::string_view name) {
 int QtHost::MediaVolume(std::string_view name) {
   return OnMainThread([this, name] {
     const container::Object& record = MediaRecordOnShow(name);
-    services::DebugLine("media", "STUB: volume of " + std::string(name) + " is the stored one");
+    services::DebugLine(services::DebugChannel::kMedia,
+                        "STUB: volume of " + std::string(name) + " is the stored one");
     if (const auto* sound = std::get_if<container::SoundObject>(&record.data)) return sound->volume;
     return std::get<container::VideoObject>(record.data).Volume;
   });
@@ -127,7 +128,8 @@ int QtHost::MediaVolume(std::string_view name) {
 int QtHost::MediaState(std::string_view name) {
   return OnMainThread([this, name] {
     MediaRecordOnShow(name);
-    services::DebugLine("media", "STUB: media state of " + std::string(name) + " is stopped");
+    services::DebugLine(services::DebugChannel::kMedia,
+                        "STUB: media state of " + std::string(name) + " is stopped");
     return 0;
   });
 }
@@ -184,8 +186,9 @@ std::vector<int> QtHost::ListSelectedIndexes(std::string_view name) {
 }
 
 std::string QtHost::FlashVariable(std::string_view name, std::string_view variable) {
-  services::DebugLine("media", "STUB: Flash variable " + std::string(variable) + " of " +
-                                   std::string(name) + " reads as empty");
+  services::DebugLine(services::DebugChannel::kMedia, "STUB: Flash variable " +
+                                                          std::string(variable) + " of " +
+                                                          std::string(name) + " reads as empty");
   return {};
 }
 

@@ -23,7 +23,8 @@ void ScreenSaverInhibitor::Inhibit() {
   if (cookie_) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
-    services::DebugLine("loader", "no session bus: the screen saver stays as it is");
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "no session bus: the screen saver stays as it is");
     return;
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, "Inhibit");
@@ -32,7 +33,7 @@ void ScreenSaverInhibitor::Inhibit() {
   if (reply.isValid()) {
     cookie_ = reply.value();
   } else {
-    services::DebugLine("loader",
+    services::DebugLine(services::DebugChannel::kLoader,
                         "screen saver not inhibited: " + reply.error().message().toStdString());
   }
 }
@@ -48,7 +49,8 @@ void ScreenSaverInhibitor::Uninhibit() {
 #else
 
 void ScreenSaverInhibitor::Inhibit() {
-  services::DebugLine("loader", "STUB: screen saver inhibition needs Qt D-Bus");
+  services::DebugLine(services::DebugChannel::kLoader,
+                      "STUB: screen saver inhibition needs Qt D-Bus");
 }
 
 void ScreenSaverInhibitor::Uninhibit() {}

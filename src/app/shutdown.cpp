@@ -15,9 +15,11 @@ void Guarded(const char* what, Step&& step) noexcept {
   try {
     step();
   } catch (const std::exception& error) {
-    services::DebugLine("loader", std::string("shutdown: ") + what + ": " + error.what());
+    services::DebugLine(services::DebugChannel::kLoader,
+                        std::string("shutdown: ") + what + ": " + error.what());
   } catch (...) {
-    services::DebugLine("loader", std::string("shutdown: ") + what + " failed");
+    services::DebugLine(services::DebugChannel::kLoader,
+                        std::string("shutdown: ") + what + " failed");
   }
 }
 
@@ -29,7 +31,7 @@ void TerminateApp(PageTable& pages, RunChanges& changes) noexcept {
       form->move(10000, 10000);
       form->hide();
     }
-    services::DebugLine("media", "STUB: no sounds or videos to stop");
+    services::DebugLine(services::DebugChannel::kMedia, "STUB: no sounds or videos to stop");
   });
   Guarded("display mode", [&] { changes.display_modes.Restore(); });
   Guarded("fonts", [&] { changes.project_fonts.RemoveAll(); });
@@ -41,7 +43,8 @@ void TerminateApp(PageTable& pages, RunChanges& changes) noexcept {
   });
   Guarded("temporary folder", [&] {
     if (changes.run_folder && !changes.run_folder->Remove()) {
-      services::DebugLine("loader", "shutdown: left in " + changes.run_folder->Path().string());
+      services::DebugLine(services::DebugChannel::kLoader,
+                          "shutdown: left in " + changes.run_folder->Path().string());
     }
   });
 }

@@ -27,7 +27,8 @@ extern "C" void WriteSignalByte(int) {
 
 SignalQuit::SignalQuit(std::function<void()> on_signal) : on_signal_(std::move(on_signal)) {
   if (::pipe2(pipe_, O_CLOEXEC) != 0 || ::fcntl(pipe_[1], F_SETFL, O_NONBLOCK) != 0) {
-    services::DebugLine("loader", "no signal pipe: a signal ends the player at once");
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "no signal pipe: a signal ends the player at once");
     return;
   }
   watcher_ = std::thread([this] { Watch(); });

@@ -99,7 +99,7 @@ void TKVForm::paintEvent(QPaintEvent*) {
   static bool first_paint_reported = false;
   if (!first_paint_reported) {
     first_paint_reported = true;
-    services::DebugLine("events", "first paint");
+    services::DebugLine(services::DebugChannel::kEvents, "first paint");
   }
 }
 

@@ -45,9 +45,9 @@ class BrowserPlacementTimer : public QTimer {
       browser->setCursor(placement.cursor);
       browser->RegisterAsDropTarget = true;
       browser->setAcceptDrops(true);
-      services::DebugLine("loader", "STUB: browser " + browser->objectName().toStdString() +
-                                        " does not open " +
-                                        FromCp1256(browser->DefPath).toStdString());
+      services::DebugLine(services::DebugChannel::kLoader,
+                          "STUB: browser " + browser->objectName().toStdString() +
+                              " does not open " + FromCp1256(browser->DefPath).toStdString());
     }
     // Nameless at once, so that a browser built before the deletion starts a new placement.
     setObjectName(QString());

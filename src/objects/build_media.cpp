@@ -56,7 +56,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
     auto* autostart = new QTimer(&context.window);
     autostart->setObjectName("TIM" + name);
     autostart->setInterval(1);
-    services::DebugLine("loader", "STUB: sound " + name.toStdString() + " does not start");
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "STUB: sound " + name.toStdString() + " does not start");
   }
   BindTrackBar(track, sound);
   sound.LoopCounter = 0;
@@ -88,8 +89,9 @@ void BuildObject(BuildContext& context, const container::Object& object,
   // Only a video that starts with its page is shown before it is played.
   video.setVisible(record.visible && record.PlayWithPageStart);
   if (record.PlayWithPageStart) {
-    services::DebugLine("loader", "STUB: video " + video.objectName().toStdString() +
-                                      " does not start with its page");
+    services::DebugLine(
+        services::DebugChannel::kLoader,
+        "STUB: video " + video.objectName().toStdString() + " does not start with its page");
   }
 
   SetBounds(video, record.left, record.top, record.width, record.height);

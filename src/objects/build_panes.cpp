@@ -95,8 +95,9 @@ void BuildObject(BuildContext& context, const container::Object& object,
   loader->setObjectName(ComponentName("P", object.name));
   loader->setInterval(1);
   loader->setSingleShot(true);
-  services::DebugLine("loader", "STUB: plug-in " + plugin.objectName().toStdString() +
-                                    " does not load its library");
+  services::DebugLine(
+      services::DebugChannel::kLoader,
+      "STUB: plug-in " + plugin.objectName().toStdString() + " does not load its library");
   StackAsNewest(plugin);
 }
 

@@ -67,7 +67,8 @@ Picture LoadPicture(std::string_view bytes) {
     if (Picture picture = ReadGif(bytes); !picture.IsEmpty()) return picture;
   }
   if (IsMetafile(bytes)) {
-    services::DebugLine("loader", "STUB: Windows metafile pictures are not decoded");
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "STUB: Windows metafile pictures are not decoded");
     return {};
   }
   if (StartsWith(bytes, std::string_view("\0\0\1\0", 4))) {

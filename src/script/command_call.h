@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "script/command_line.h"
+#include "script/decoded_line.h"
 #include "script/statements.h"
 
 namespace orvessa::script {

@@ -154,13 +154,17 @@ constexpr CommandRow kUserFunctionRow = {
     kFirstUserFunction, "CallFunction", {T, T, T, T, T}, kBuilt, CallUserFunction};
 
 void NoteMissingRun(const CommandRow& row) {
-  if (row.status == CommandStatus::kDoesNothing || !services::DebugEnabled("script")) return;
+  if (row.status == CommandStatus::kDoesNothing ||
+      !services::DebugEnabled(services::DebugChannel::kScript))
+    return;
   const std::string number = std::to_string(row.number);
   if (IsPlayerRow(row)) {
-    services::DebugLine("script", "command " + number + " acts on page windows, which this " +
-                                      "host does not have");
+    services::DebugLine(
+        services::DebugChannel::kScript,
+        "command " + number + " acts on page windows, which this " + "host does not have");
   } else {
-    services::DebugLine("script", "STUB: command " + number + " is not built yet");
+    services::DebugLine(services::DebugChannel::kScript,
+                        "STUB: command " + number + " is not built yet");
   }
 }
 

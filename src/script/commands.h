@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "script/command_line.h"
+#include "script/decoded_line.h"
 #include "script/statements.h"
 
 namespace orvessa::script {

@@ -34,7 +34,7 @@ int RunExecTexts(Runtime& runtime, const std::vector<std::string>& exec_texts_ut
   return 0;
 }
 
-void PrintVars(TValues& values, std::ostream& out) {
+void PrintVars(Variables& values, std::ostream& out) {
   for (const auto& [name, value] : values.Numbers()) PrintVar(out, '#', name, FormatNumber(value));
   for (const auto& [name, value] : values.Strings()) {
     PrintVar(out, '$', name, value);

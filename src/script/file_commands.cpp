@@ -45,7 +45,8 @@ void Quietly(const CommandCall& call, Action action) {
   } catch (const ScriptError&) {
     throw;  // an argument that does not evaluate is the script's own error
   } catch (const std::exception& error) {
-    services::DebugLine("script", std::string("file command left undone: ") + error.what());
+    services::DebugLine(services::DebugChannel::kScript,
+                        std::string("file command left undone: ") + error.what());
   }
 }
 

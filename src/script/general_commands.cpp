@@ -22,7 +22,8 @@ void ShowWarningBox(const CommandCall& call) {
   try {
     call.runtime.host.ShowWarning(Arguments(call).Text(1));
   } catch (const std::exception& error) {
-    services::DebugLine("script", std::string("warning box left out: ") + error.what());
+    services::DebugLine(services::DebugChannel::kScript,
+                        std::string("warning box left out: ") + error.what());
   }
 }
 
@@ -55,13 +56,14 @@ void CallUserFunction(const CommandCall& call) {
   const int number = call.line.number - kFirstUserFunction + 1;
   const std::optional<UserFunction> function = runtime.host.FindUserFunction(number);
   if (!function) {
-    services::DebugLine("script", "no user function " + std::to_string(number));
+    services::DebugLine(services::DebugChannel::kScript,
+                        "no user function " + std::to_string(number));
     return;
   }
   if (function->thread != 0) {
-    services::DebugLine("script", "STUB: user function " + std::to_string(number) +
-                                      " wants script thread " + std::to_string(function->thread) +
-                                      ", which is not built yet");
+    services::DebugLine(services::DebugChannel::kScript,
+                        "STUB: user function " + std::to_string(number) + " wants script thread " +
+                            std::to_string(function->thread) + ", which is not built yet");
     return;
   }
   DoActions(runtime, call.target, function->body, call.thread_tag);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "script/command_line.h"
 #include "script/conditions.h"
+#include "script/decoded_line.h"
 #include "script/for_loop.h"
 
 namespace orvessa::script {

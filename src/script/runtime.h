@@ -16,7 +16,7 @@ struct Runtime {
   explicit Runtime(Host& host);
 
   Host& host;
-  TValues values;
+  Variables values;
   std::atomic<bool> stop_request{false};
   std::atomic<bool> stop_unwinding{false};
 

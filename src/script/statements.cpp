@@ -70,7 +70,7 @@ bool RunBody(Runtime& runtime, ScriptTarget target, LineRange body, int thread_t
 int RunFor(Runtime& runtime, ScriptTarget target, LineRange range, int index, int thread_tag) {
   const ScriptLine& line = range[index];
   const ForHeader& header = line.for_header;
-  TValues& values = runtime.values;
+  Variables& values = runtime.values;
   const double start = EvaluateExpression(runtime, header.start_text);
   const double end = EvaluateExpression(runtime, header.end_text);
   double step = end < start ? -header.step : header.step;

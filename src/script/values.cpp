@@ -17,11 +17,11 @@ bool IsNormal(std::string_view name) {
 
 }  // namespace
 
-void TValues::SetIndexEvaluator(IndexEvaluator evaluator) {
+void Variables::SetIndexEvaluator(IndexEvaluator evaluator) {
   index_evaluator_ = std::move(evaluator);
 }
 
-std::string TValues::NormalizeVarName(std::string_view name) const {
+std::string Variables::NormalizeVarName(std::string_view name) const {
   std::string normal = text::AsciiLower(text::StripSpaces(name, false));
   const auto open = normal.find('[');
   if (open == std::string::npos) return normal;
@@ -33,7 +33,7 @@ std::string TValues::NormalizeVarName(std::string_view name) const {
 }
 
 template <class T>
-T TValues::Get(Slots<T>& slots, std::string_view name) {
+T Variables::Get(Slots<T>& slots, std::string_view name) {
   std::string normalized;
   if (!IsNormal(name)) {
     normalized = NormalizeVarName(name);
@@ -46,7 +46,7 @@ T TValues::Get(Slots<T>& slots, std::string_view name) {
 }
 
 template <class T, class Value>
-void TValues::Set(Slots<T>& slots, std::string_view name, Value value) {
+void Variables::Set(Slots<T>& slots, std::string_view name, Value value) {
   std::string normalized;
   if (!IsNormal(name)) {
     normalized = NormalizeVarName(name);
@@ -62,39 +62,39 @@ void TValues::Set(Slots<T>& slots, std::string_view name, Value value) {
 }
 
 template <class T>
-std::map<std::string, T> TValues::SortedCopy(const Slots<T>& slots) const {
+std::map<std::string, T> Variables::SortedCopy(const Slots<T>& slots) const {
   std::lock_guard lock(mutex_);
   return std::map<std::string, T>(slots.begin(), slots.end());
 }
 
-double TValues::GetNumberVar(std::string_view name) {
+double Variables::GetNumberVar(std::string_view name) {
   return Get(numbers_, name);
 }
-void TValues::SetNumberVar(std::string_view name, double value) {
+void Variables::SetNumberVar(std::string_view name, double value) {
   Set(numbers_, name, value);
 }
 
-std::string TValues::GetStringVar(std::string_view name) {
+std::string Variables::GetStringVar(std::string_view name) {
   return Get(strings_, name);
 }
-void TValues::SetStringVar(std::string_view name, std::string_view value) {
+void Variables::SetStringVar(std::string_view name, std::string_view value) {
   Set(strings_, name, value);
 }
 
-bool TValues::GetBoolVar(std::string_view name) {
+bool Variables::GetBoolVar(std::string_view name) {
   return Get(bools_, name);
 }
-void TValues::SetBoolVar(std::string_view name, bool value) {
+void Variables::SetBoolVar(std::string_view name, bool value) {
   Set(bools_, name, value);
 }
 
-std::map<std::string, double> TValues::Numbers() const {
+std::map<std::string, double> Variables::Numbers() const {
   return SortedCopy(numbers_);
 }
-std::map<std::string, std::string> TValues::Strings() const {
+std::map<std::string, std::string> Variables::Strings() const {
   return SortedCopy(strings_);
 }
-std::map<std::string, bool> TValues::Bools() const {
+std::map<std::string, bool> Variables::Bools() const {
   return SortedCopy(bools_);
 }
 

@@ -11,8 +11,8 @@ namespace orvessa::script {
 
 // The one variable store of the process: numbers, texts and booleans in three unrelated
 // lists, every name in normal form. Reading a missing variable creates it with its default
-// value. Safe for concurrent callers.
-class TValues {
+// value. Safe for concurrent callers. (Formerly TValues.)
+class Variables {
  public:
   // Evaluates the index expression of an array-style name such as "a[#i+1]".
   using IndexEvaluator = std::function<double(std::string_view)>;

@@ -22,7 +22,7 @@ class ClosingPage : public testing::Test {
     if (refuse) values.SetBoolVar("_close", false);
   }
 
-  script::TValues values;
+  script::Variables values;
   CloseState state = CloseState::kNone;
   int script_runs = 0;
   bool refuse = false;

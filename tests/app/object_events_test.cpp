@@ -60,7 +60,7 @@ class ObjectEventsTest : public testing::Test {
   objects::TKVShape shape{&page};
   objects::TKVListBox list{&page};
   objects::TKVTimer timer{&page};
-  script::TValues values;
+  script::Variables values;
   KeyStateTable keys;
   std::vector<std::string> ran;
   ObjectEvents events{values, keys, [this](std::string_view script) { ran.emplace_back(script); }};

@@ -17,7 +17,7 @@ class ValuesTest : public ::testing::Test {
   TestDrives drives_;
   FakeHost host_{drives_.paths()};
   Runtime runtime_{host_};
-  TValues& values_ = runtime_.values;
+  Variables& values_ = runtime_.values;
 };
 
 TEST_F(ValuesTest, ReadingCreatesTheVariableOfThatKindOnly) {

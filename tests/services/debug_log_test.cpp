@@ -4,15 +4,17 @@
 
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace orvessa::services {
 namespace {
 
 std::string DebugOutput(std::string_view text) {
-  EnableDebugChannels("debug-log-test");
+  EnableDebugChannels("media");
   std::ostringstream captured;
   std::streambuf* const old = std::cerr.rdbuf(captured.rdbuf());
-  DebugLine("debug-log-test", text);
+  DebugLine(DebugChannel::kMedia, text);
   std::cerr.rdbuf(old);
   return captured.str();
 }
@@ -34,7 +36,19 @@ TEST(DebugLine, ControlCharactersAreEscapedSoEachTextStaysOneLine) {
       {"C:\\new\\x41", "C:\\new\\x41"},
   };
   for (const auto& [text, shown] : cases) {
-    EXPECT_EQ(DebugOutput(text), "[debug-log-test] " + std::string(shown) + "\n");
+    EXPECT_EQ(DebugOutput(text), "[media] " + std::string(shown) + "\n");
+  }
+}
+
+TEST(DebugChannels, NamesSwitchOnTheirChannelsAndUnknownOnesAreGivenBack) {
+  EXPECT_EQ(EnableDebugChannels("events,,nett,loader,Script"),
+            (std::vector<std::string>{"nett", "Script"}));
+  EXPECT_TRUE(DebugEnabled(DebugChannel::kEvents));
+  EXPECT_TRUE(DebugEnabled(DebugChannel::kLoader));
+  EXPECT_TRUE(EnableDebugChannels("all").empty());
+  for (const DebugChannelInfo& info : DebugChannels()) {
+    EXPECT_TRUE(DebugEnabled(info.channel)) << info.name;
+    EXPECT_FALSE(info.description.empty()) << info.name;
   }
 }
 

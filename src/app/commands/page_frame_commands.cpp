@@ -47,7 +47,7 @@ void SetBorder(const PageCommand& command) {
 
 void Stub(const PageCommand& command, const std::string& what) {
   if (TKVForm* form = command.CurrentPage()) {
-    services::DebugLine("script",
+    services::DebugLine(services::DebugChannel::kScript,
                         "STUB: " + what + " of page " + std::to_string(form->PageNumber()));
   }
 }

@@ -86,8 +86,9 @@ void ShowModal(TKVForm& form) {
 }
 
 void Print(TKVForm& form) {
-  services::DebugLine("script", "STUB: printing page " + std::to_string(form.PageNumber()) +
-                                    " (no print support in this build)");
+  services::DebugLine(services::DebugChannel::kScript, "STUB: printing page " +
+                                                           std::to_string(form.PageNumber()) +
+                                                           " (no print support in this build)");
 }
 
 // A missing page and whatever else goes wrong are ignored, as the command always did.

@@ -48,7 +48,8 @@ void DestroyObject(QObject& object, const script::ObjectOperation&, const Object
 void MoveToPage(QObject& object, const script::ObjectOperation& operation,
                 const ObjectOperationContext& context) {
   if (!context.page_window_by_name) {
-    services::DebugLine("script", "STUB: objects cannot move to another page here");
+    services::DebugLine(services::DebugChannel::kScript,
+                        "STUB: objects cannot move to another page here");
     return;
   }
   QWidget* page = context.page_window_by_name(operation.Text(1));
@@ -72,7 +73,8 @@ void SetCursor(QObject& object, const script::ObjectOperation& operation,
   if (context.cursor_for_code) {
     widget->setCursor(context.cursor_for_code(code));
   } else {
-    services::DebugLine("script", "STUB: no cursor table for object cursors");
+    services::DebugLine(services::DebugChannel::kScript,
+                        "STUB: no cursor table for object cursors");
   }
 }
 
@@ -133,7 +135,8 @@ void SetTimerEnabled(objects::TKVTimer& timer, const script::ObjectOperation& op
 void MoveVideo(objects::TKVVideo& video, const script::ObjectOperation& operation) {
   MoveObject(video, operation);
   if (auto* still = qobject_cast<QWidget*>(CompanionOnPage(video, "IMG"))) still->move(video.pos());
-  services::DebugLine("script", "STUB: a moved video does not stop its graph");
+  services::DebugLine(services::DebugChannel::kScript,
+                      "STUB: a moved video does not stop its graph");
 }
 
 }  // namespace orvessa::app::operations

@@ -21,16 +21,18 @@ void DoObjAction(QObject& object, const script::ObjectOperation& operation,
   const ObjectOperationRow* row = FindObjectOperation(code, object);
   const std::string number = "object operation " + std::to_string(code);
   if (row == nullptr) {
-    services::DebugLine("script", number + " is not for this kind of object");
+    services::DebugLine(services::DebugChannel::kScript,
+                        number + " is not for this kind of object");
   } else if (row->status == OperationStatus::kNotBuilt) {
-    services::DebugLine("script",
+    services::DebugLine(services::DebugChannel::kScript,
                         "STUB: " + number + " (" + std::string(row->name) + ") is not built yet");
   } else {
     row->apply(object, operation, context);
     if (code == kDestroyObject) return;
   }
   if (objects::IsKind(object, objects::ObjectKind::kBrowser)) {
-    services::DebugLine("script", "STUB: a browser pane does not reload after an object operation");
+    services::DebugLine(services::DebugChannel::kScript,
+                        "STUB: a browser pane does not reload after an object operation");
   }
 }
 

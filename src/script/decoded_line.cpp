@@ -1,4 +1,4 @@
-#include "script/command_line.h"
+#include "script/decoded_line.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "app/file_commands.h"
+#include "app/dump_and_extract.h"
 
 #include <optional>
 
