@@ -23,7 +23,8 @@ fs::path RunLifecycleTest::PackWithEmbeddedFiles(int files, std::size_t size) {
 }
 
 std::string RunLifecycleTest::StartedThen(const std::string& busy) {
-  return "41(\"C:\\started.txt\",\"1\")\n#before=1\n" + busy + "\n#after=1";
+  // #before comes first: a signal may land as soon as the file is there.
+  return "#before=1\n41(\"C:\\started.txt\",\"1\")\n" + busy + "\n#after=1";
 }
 
 bool RunLifecycleTest::WaitForStart(int timeout_ms) {

@@ -18,7 +18,7 @@ class RunLifecycleTest : public PlayerTest {
   // A presentation that extracts `files` embedded files of `size` bytes each at its first page.
   std::filesystem::path PackWithEmbeddedFiles(int files, std::size_t size);
 
-  // An --exec text that writes C:\started.txt and sets #before, then runs `busy`, then sets
+  // An --exec text that sets #before and writes C:\started.txt, then runs `busy`, then sets
   // #after, which an orderly end after a busy script must not reach.
   static std::string StartedThen(const std::string& busy);
   // Waits until the text of StartedThen has started; false after `timeout_ms`.
