@@ -4,8 +4,8 @@
 
 #include "app/error_rules.h"
 #include "app/script_runner.h"
-#include "script/fake_host.h"
 #include "script/runtime.h"
+#include "script/test_host.h"
 
 namespace orvessa::app {
 namespace {
@@ -43,8 +43,7 @@ TEST(ErrorRules, MessagesAndReactions) {
 // The error handling of an offscreen run, whose boxes go to a stream.
 class ScriptRunnerTest : public testing::Test {
  protected:
-  script::TestDrives drives;
-  script::FakeHost host{drives.paths()};
+  script::TestHost host;
   script::Runtime runtime{host};
   std::ostringstream err;
   MessageBoxes boxes{true, err};

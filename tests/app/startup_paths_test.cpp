@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "script/fake_host.h"
+#include "script/test_drives.h"
 
 namespace orvessa::app {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
 #include "script/compiled_expression.h"
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
 #include "services/persian_calendar.h"
+#include "test_host.h"
 
 namespace orvessa::script {
 namespace {
@@ -32,8 +32,7 @@ class EvaluateTest : public ::testing::Test {
     return "no error";
   }
 
-  TestDrives drives_;
-  FakeHost host_{drives_.paths()};
+  TestHost host_;
   Runtime runtime_{host_};
 };
 
@@ -258,8 +257,8 @@ TEST_F(EvaluateTest, MarkersAskTheHost) {
   host_.key_states[1] = -127;  // left button down
   host_.key_states[65] = 1;    // toggled, not down
   host_.clipboard = "1+1";
-  host_.objects["btn"] = {.visible = false, .volume = 7000, .state = 2, .selected = {}};
-  host_.objects["lst"].selected = {false, true, true};
+  host_.objects["btn"] = {.visible = false, .volume = 7000, .state = 2};
+  host_.objects["lst"] = {.items = {"a", "b", "c"}, .selected = {2, 3}};
   host_.registry["Count"] = 12;
   host_.settings[{"s", "k"}] = 2.5;
   const ExpressionCase cases[] = {
@@ -318,8 +317,8 @@ TEST_F(EvaluateTest, CallsAreReplacedExactlyInAnyCaseOrOnlyTheFirst) {
 }
 
 TEST_F(EvaluateTest, FileAndDriveMarkers) {
-  drives_.WriteOnD("lines.txt", "one\r\ntwo\nthree\rfour\n");
-  drives_.WriteOnD("Sub/Empty.txt", "");
+  host_.WriteOnD("lines.txt", "one\r\ntwo\nthree\rfour\n");
+  host_.WriteOnD("Sub/Empty.txt", "");
   const ExpressionCase cases[] = {
       {"@15%(\"D:\\lines.txt\")", 1},
       {"@15%(\"d:\\LINES.TXT\")", 1},
@@ -338,7 +337,7 @@ TEST_F(EvaluateTest, FileAndDriveMarkers) {
       {"@20%(\"REMOVABLE\")", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Eval(c.text), c.value) << c.text;
-  const auto& drives = drives_.paths().Drives().Drives();
+  const auto& drives = host_.paths().Drives().Drives();
   EXPECT_EQ(Eval("@19%"), static_cast<double>(drives.size()));
   // A kind name in lower case is no kind, and code 0 counts the letters not in use.
   EXPECT_EQ(Eval("@20%(\"fixed\")"), Eval("@20%(\"UNKNOWN\")"));
@@ -360,7 +359,7 @@ TEST_F(EvaluateTest, CalendarMarkers) {
 }
 
 TEST_F(EvaluateTest, HeadlessHostHasNoObjects) {
-  HeadlessHost headless(drives_.paths(), "Start", {"D:\\show.exe", "x"});
+  HeadlessHost headless(host_.paths(), "Start", {"D:\\show.exe", "x"});
   Runtime runtime(headless);
   EXPECT_EQ(EvaluateExpression(runtime, "@6%(\"start\")*10000+@8%+@2%"), 1024 * 10000);
   EXPECT_EQ(EvaluateExpression(runtime, "@13%"), 728);

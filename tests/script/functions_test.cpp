@@ -102,8 +102,7 @@ TEST_F(FunctionsTest, HostFunctionsAskTheHost) {
   host_.clipboard = "clip";
   host_.pages = {"Main", "Second"};
   host_.current_page = 2;
-  host_.list_items["lst"] = {"one", "two", "three"};
-  host_.list_selection["lst"] = {1, 3};
+  host_.objects["lst"] = {.items = {"one", "two", "three"}, .selected = {1, 3}};
   EXPECT_EQ(Call("9(0)"), "D:\\show\\player.exe");
   EXPECT_EQ(Call("9(1)"), "-x");
   EXPECT_EQ(Call("9(2)"), "");

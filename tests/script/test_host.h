@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/headless_host.h"
@@ -13,35 +15,84 @@
 
 namespace orvessa::script {
 
-// A headless host with the pages, list boxes, command line and clipboard that the tests set.
+// A headless host on drives of its own whose mouse, keys, clipboard, pages, objects, list boxes,
+// registry, settings file, command line and user functions the tests set, counting how often
+// objects are asked about.
 class TestHost : public TestDrives, public HeadlessHost {
  public:
   explicit TestHost(bool with_memory_stick = false)
       : TestDrives(with_memory_stick), HeadlessHost(TestDrives::paths(), "Main", {}) {}
 
+  struct Object {
+    bool visible = true;
+    int volume = 0;
+    int state = 0;
+    std::vector<std::string> items;  // list boxes
+    std::vector<int> selected;       // list boxes: item numbers from 1, ascending
+  };
+
   std::vector<std::string> command_line{"D:\\show\\player.exe"};
+  HostPoint mouse;
+  std::map<int, int> key_states;
   std::string clipboard;
   std::vector<std::string> pages{"Main"};
   int current_page = 1;
-  std::map<std::string, std::vector<std::string>> list_items;
-  std::map<std::string, std::vector<int>> list_selection;
+  std::map<std::string, Object> objects;
+  std::map<std::string, double> registry;
+  std::map<std::pair<std::string, std::string>, double> settings;
   std::map<int, UserFunction> user_functions;
+  int object_queries = 0;
 
+  HostPoint MouseScreenPos() override { return mouse; }
+  bool IsKeyDown(int key) override { return KeyState(key) < 0; }
+  int KeyState(int key) override { return key_states.count(key) ? key_states[key] : 0; }
+  // The page's client area starts at 10, 20 on the screen.
+  HostPoint MousePagePos(int) override { return {mouse.x - 10, mouse.y - 20}; }
+  HostPoint PagePosition(int) override { return {10, 20}; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(std::string_view text) override { clipboard = text; }
   int CurrentPageNumber() override { return current_page; }
   int PageCount() override { return static_cast<int>(pages.size()); }
   std::string PageName(int page) override { return pages.at(page - 1); }
+
+  bool ObjectVisible(std::string_view name) override { return Find(name).visible; }
+  int MediaVolume(std::string_view name) override { return Find(name).volume; }
+  int MediaState(std::string_view name) override { return Find(name).state; }
+  int ListItemCount(std::string_view name) override {
+    return static_cast<int>(Find(name).items.size());
+  }
+  int ListSelectedIndex(std::string_view name) override {
+    const auto& selected = Find(name).selected;
+    return selected.empty() ? -1 : selected.front() - 1;
+  }
+  bool ListItemSelected(std::string_view name, int index_from_1) override {
+    const Object& list = Find(name);
+    if (index_from_1 < 1 || index_from_1 > static_cast<int>(list.items.size())) {
+      throw ScriptError("List index out of bounds (" + std::to_string(index_from_1 - 1) + ")");
+    }
+    return std::find(list.selected.begin(), list.selected.end(), index_from_1) !=
+           list.selected.end();
+  }
   std::string ListItemText(std::string_view name, int index_from_1) override {
-    return List(name).at(index_from_1 - 1);
+    return Find(name).items.at(index_from_1 - 1);
   }
   std::vector<int> ListSelectedIndexes(std::string_view name) override {
-    List(name);
-    return list_selection[std::string(name)];
+    return Find(name).selected;
   }
+
+  bool RegValueExists(std::string_view name) override {
+    return registry.count(std::string(name)) > 0;
+  }
+  int RegReadInteger(std::string_view name) override { return static_cast<int>(Read(name)); }
+  double RegReadFloat(std::string_view name) override { return Read(name); }
   std::string RegReadText(std::string_view value_name) override {
     return "reg:" + std::string(value_name);
   }
+  std::optional<double> IniReadFloat(std::string_view section, std::string_view key) override {
+    const auto found = settings.find({std::string(section), std::string(key)});
+    return found == settings.end() ? std::nullopt : std::optional(found->second);
+  }
+
   std::vector<std::string> CommandLine() override { return command_line; }
   std::optional<UserFunction> FindUserFunction(int number) override {
     const auto found = user_functions.find(number);
@@ -50,11 +101,15 @@ class TestHost : public TestDrives, public HeadlessHost {
   }
 
  private:
-  const std::vector<std::string>& List(std::string_view name) {
-    const auto found = list_items.find(std::string(name));
-    if (found == list_items.end())
-      throw ScriptError("Object \"" + std::string(name) + "\" not found");
+  Object& Find(std::string_view name) {
+    ++object_queries;
+    const auto found = objects.find(std::string(name));
+    if (found == objects.end()) throw ScriptError("Object \"" + std::string(name) + "\" not found");
     return found->second;
+  }
+  double Read(std::string_view name) {
+    const auto found = registry.find(std::string(name));
+    return found == registry.end() ? HeadlessHost::RegReadFloat(name) : found->second;
   }
 };
 

@@ -5,17 +5,16 @@
 #include <thread>
 #include <vector>
 
-#include "fake_host.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
+#include "test_host.h"
 
 namespace orvessa::script {
 namespace {
 
 class ValuesTest : public ::testing::Test {
  protected:
-  TestDrives drives_;
-  FakeHost host_{drives_.paths()};
+  TestHost host_;
   Runtime runtime_{host_};
   Variables& values_ = runtime_.values;
 };
