@@ -12,22 +12,6 @@
 namespace orvessa::app {
 namespace {
 
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::set<std::string> FilesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  if (!std::filesystem::exists(folder)) return names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 class ExtractEmbedTest : public testing::Test {
  protected:
   // The resources DATAE1 .. DATAEn hold "file n"; the disk has plenty of room unless told.
@@ -52,13 +36,13 @@ class ExtractEmbedTest : public testing::Test {
 
 TEST_F(ExtractEmbedTest, WithoutExtractAllOnlyCursorsAreWritten) {
   Extract({"a.mp3", "hand.cur", "Busy.Ani", "x.cur.txt"}, false, 4);
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"hand.cur", "Busy.Ani"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"hand.cur", "Busy.Ani"}));
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{5, 2}, {5, 3}}));
 }
 
 TEST_F(ExtractEmbedTest, ExtractAllWritesUpToTheFirstMissingResource) {
   Extract({"C:\\media\\intro.mp3", "page.htm", "gone.wav", "late.txt"}, true, 2);
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"intro.mp3", "page.htm"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"intro.mp3", "page.htm"}));
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{5, 1}, {5, 2}}));
 }
 
@@ -67,8 +51,8 @@ TEST_F(ExtractEmbedTest, NamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_FALSE(ExtractedFileName(entry)) << entry;
   }
   Extract({"a/../../escape.cur", "..", "ok.cur"}, true, 3);
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"ok.cur"}));
-  EXPECT_EQ(FilesIn(temp.path()), (std::set<std::string>{"KVTEMP"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"ok.cur"}));
+  EXPECT_EQ(services::FileNamesIn(temp.path()), (std::set<std::string>{"KVTEMP"}));
 }
 
 // A NUL would cut the name short ("nul"), escapes would reach terminals and listings.
@@ -77,7 +61,7 @@ TEST_F(ExtractEmbedTest, NamesWithControlCharactersAreRefused) {
                                             "del\x7F.cur", "tab\t.cur"};
   for (const std::string& entry : entries) EXPECT_FALSE(ExtractedFileName(entry)) << entry;
   Extract({entries[0], entries[1], "ok.txt"}, true, 3);
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"ok.txt"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"ok.txt"}));
   EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}}));
 }
 
@@ -85,7 +69,7 @@ TEST_F(ExtractEmbedTest, NamesWithControlCharactersAreRefused) {
 TEST_F(ExtractEmbedTest, ANameTooLongForTheDiskIsLeftOutAndTheRestWritten) {
   const std::string long_name = std::string(300, 'a') + ".txt";
   Extract({long_name, "after.txt"}, true, 2);
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"after.txt"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"after.txt"}));
 }
 
 TEST_F(ExtractEmbedTest, LinksInTheFolderAreReplacedNotWrittenThrough) {
@@ -94,10 +78,10 @@ TEST_F(ExtractEmbedTest, LinksInTheFolderAreReplacedNotWrittenThrough) {
   std::filesystem::create_symlink(outside, folder() / "intro.mp3");
   std::filesystem::create_hard_link(outside, folder() / "page.htm");
   Extract({"intro.mp3", "page.htm"}, true, 2);
-  EXPECT_EQ(Read(outside), "precious");
+  EXPECT_EQ(services::ReadFileBytes(outside), "precious");
   EXPECT_FALSE(std::filesystem::is_symlink(folder() / "intro.mp3"));
-  EXPECT_EQ(Read(folder() / "intro.mp3"), "file 1");
-  EXPECT_EQ(Read(folder() / "page.htm"), "file 2");
+  EXPECT_EQ(services::ReadFileBytes(folder() / "intro.mp3"), "file 1");
+  EXPECT_EQ(services::ReadFileBytes(folder() / "page.htm"), "file 2");
 }
 
 // The player names the folder itself, so a link in its place was planted: it is not used at all.
@@ -107,8 +91,8 @@ TEST_F(ExtractEmbedTest, AFolderThatIsALinkIsNeitherWrittenNorCleanedThrough) {
   std::filesystem::create_directory_symlink(elsewhere, folder());
   Extract({"intro.mp3", "new.txt"}, true, 2);
   DeleteExtractedFiles({"intro.mp3"}, folder());
-  EXPECT_EQ(FilesIn(elsewhere), (std::set<std::string>{"intro.mp3"}));
-  EXPECT_EQ(Read(elsewhere / "intro.mp3"), "precious");
+  EXPECT_EQ(services::FileNamesIn(elsewhere), (std::set<std::string>{"intro.mp3"}));
+  EXPECT_EQ(services::ReadFileBytes(elsewhere / "intro.mp3"), "precious");
 }
 
 // Only what the walk writes counts: here the one cursor of 6 bytes, not the sound.
@@ -127,13 +111,13 @@ TEST_F(ExtractEmbedTest, NothingIsWrittenWhenTheFilesWouldNotLeaveTheMarginFree)
     EXPECT_NE(std::string(error.what()).find("take 6 bytes, 64.0 MB is free"), std::string::npos)
         << error.what();
   }
-  EXPECT_EQ(FilesIn(folder()), std::set<std::string>{});
+  EXPECT_EQ(services::FileNamesIn(folder()), std::set<std::string>{});
   EXPECT_TRUE(progress.empty());
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0], folder());
 
   Extract({"a.mp3", "hand.cur"}, false, 2, free_space(services::kFreeSpaceMargin + 6));
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"hand.cur"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"hand.cur"}));
 }
 
 TEST_F(ExtractEmbedTest, DeletingTakesOnlyTheListedFiles) {
@@ -141,7 +125,7 @@ TEST_F(ExtractEmbedTest, DeletingTakesOnlyTheListedFiles) {
   temp.Write("KVTEMP/LAN.tmp", "x");
   temp.Write("KVTEMP/hand.cur", "x");
   DeleteExtractedFiles({"C:\\media\\intro.mp3", "hand.cur", "never.txt"}, folder());
-  EXPECT_EQ(FilesIn(folder()), (std::set<std::string>{"LAN.tmp"}));
+  EXPECT_EQ(services::FileNamesIn(folder()), (std::set<std::string>{"LAN.tmp"}));
 }
 
 }  // namespace

@@ -12,21 +12,6 @@
 namespace orvessa::container {
 namespace {
 
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::set<std::string> FilesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 class ExtractPresentationTest : public testing::Test {
  protected:
   // A presentation whose embedded file n has entry n and holds "file n".
@@ -77,10 +62,11 @@ TEST_F(ExtractPresentationTest, LongAndHostileNamesExtractAndPackBackToTheSamePr
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 
   const Project extracted = OpenPresentationFile(exe()).project;
-  EXPECT_EQ(FilesIn(dir()).size(), extracted.resources.size() + 1);
+  EXPECT_EQ(services::FileNamesIn(dir()).size(), extracted.resources.size() + 1);
   for (std::size_t i = 0; i < extracted.resources.size(); ++i) {
     const ResourceRef& ref = extracted.resources[i];
-    EXPECT_EQ(Read(dir() / services::Cp1256ToUtf8(ref.file)), "file " + std::to_string(i + 1))
+    EXPECT_EQ(services::ReadFileBytes(dir() / services::Cp1256ToUtf8(ref.file)),
+              "file " + std::to_string(i + 1))
         << ref.file;
   }
   EXPECT_EQ(Repacked(), extracted);
@@ -93,9 +79,9 @@ TEST_F(ExtractPresentationTest, LinksPlantedInTheFolderAreReplacedNotWrittenThro
   std::filesystem::create_symlink(outside, dir() / "x.txt");
   std::filesystem::create_hard_link(outside, dir() / "project.json");
   Extract();
-  EXPECT_EQ(Read(outside), "precious");
+  EXPECT_EQ(services::ReadFileBytes(outside), "precious");
   EXPECT_FALSE(std::filesystem::is_symlink(dir() / "x.txt"));
-  EXPECT_EQ(Read(dir() / "x.txt"), "file 1");
+  EXPECT_EQ(services::ReadFileBytes(dir() / "x.txt"), "file 1");
   EXPECT_EQ(Repacked(), OpenPresentationFile(exe()).project);
 }
 
@@ -112,10 +98,12 @@ TEST_F(ExtractPresentationTest, ARefusedNameFallsBackToThePlainNameOrIsLeftOut) 
       << warnings[0];
   EXPECT_EQ(warnings[1], "Resource DATAE1 is written as \"DATAE1.txt\" instead.");
   EXPECT_EQ(warnings[4], "Resource DATAE2 is left out of project.json.");
-  EXPECT_EQ(Read(dir() / "DATAE1.txt"), "file 1");
+  EXPECT_EQ(services::ReadFileBytes(dir() / "DATAE1.txt"), "file 1");
 
   const std::vector<ResourceRef> listed = {{"DATAE1", "DATAE1.txt"}, {"DATAE3", "z.txt"}};
-  EXPECT_EQ(ProjectFromJson(nlohmann::ordered_json::parse(Read(dir() / "project.json"))).resources,
+  EXPECT_EQ(ProjectFromJson(
+                nlohmann::ordered_json::parse(services::ReadFileBytes(dir() / "project.json")))
+                .resources,
             listed);
   const Project repacked = Repacked();
   const std::vector<ResourceRef> named = {{"DATAE1", "x.txt"}, {"DATAE3", "z.txt"}};
@@ -128,9 +116,9 @@ TEST_F(ExtractPresentationTest, NothingIsWrittenWhenTheFilesWouldNotLeaveTheMarg
     return [free](const std::filesystem::path&) { return std::optional<std::uintmax_t>(free); };
   };
   EXPECT_THROW(Extract(reports(services::kFreeSpaceMargin)), std::runtime_error);
-  EXPECT_EQ(FilesIn(dir()), std::set<std::string>{});
+  EXPECT_EQ(services::FileNamesIn(dir()), std::set<std::string>{});
   Extract(reports(services::kFreeSpaceMargin + (1 << 20)));
-  EXPECT_EQ(FilesIn(dir()), (std::set<std::string>{"x.txt", "project.json"}));
+  EXPECT_EQ(services::FileNamesIn(dir()), (std::set<std::string>{"x.txt", "project.json"}));
 }
 
 }  // namespace

@@ -257,7 +257,8 @@ TEST_F(EvaluateTest, MarkersAskTheHost) {
   host_.key_states[1] = -127;  // left button down
   host_.key_states[65] = 1;    // toggled, not down
   host_.clipboard = "1+1";
-  host_.objects["btn"] = {.visible = false, .volume = 7000, .state = 2};
+  host_.objects["btn"] = {
+      .visible = false, .volume = 7000, .state = 2, .items = {}, .selected = {}};
   host_.objects["lst"] = {.items = {"a", "b", "c"}, .selected = {2, 3}};
   host_.registry["Count"] = 12;
   host_.settings[{"s", "k"}] = 2.5;

@@ -10,13 +10,6 @@
 namespace orvessa::services {
 namespace {
 
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 class FolderFilesTest : public testing::Test {
  protected:
   FolderFilesTest() { std::filesystem::create_directory(folder()); }
@@ -37,9 +30,9 @@ TEST_F(FolderFilesTest, WhatStandsUnderTheNameIsReplacedNotWrittenThrough) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(files.Write(name, "new"));
     EXPECT_FALSE(std::filesystem::is_symlink(folder() / name));
-    EXPECT_EQ(Read(folder() / name), "new");
+    EXPECT_EQ(ReadFileBytes(folder() / name), "new");
   }
-  EXPECT_EQ(Read(outside), "precious");
+  EXPECT_EQ(ReadFileBytes(outside), "precious");
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "absent.txt"));
 }
 
@@ -51,7 +44,7 @@ TEST_F(FolderFilesTest, AFolderThatIsALinkIsOpenedOnlyWhenFollowed) {
     const FolderFiles followed(path, FolderLink::kFollow);
     EXPECT_FALSE(followed.Write("a.txt", "a"));
   }
-  EXPECT_EQ(Read(folder() / "a.txt"), "a");
+  EXPECT_EQ(ReadFileBytes(folder() / "a.txt"), "a");
   EXPECT_THROW(FolderFiles(temp.path() / "missing", FolderLink::kFollow), std::system_error);
 }
 
@@ -88,7 +81,7 @@ TEST_F(FolderFilesTest, RemovingTakesTheLinkAndLeavesItsTarget) {
   const FolderFiles files(folder(), FolderLink::kRefuse);
   EXPECT_FALSE(files.Remove("link.txt"));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder() / "link.txt")));
-  EXPECT_EQ(Read(outside), "precious");
+  EXPECT_EQ(ReadFileBytes(outside), "precious");
   EXPECT_EQ(files.Remove("link.txt"), std::errc::no_such_file_or_directory);
 }
 
