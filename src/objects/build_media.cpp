@@ -20,8 +20,6 @@
 namespace orvessa::objects {
 namespace {
 
-constexpr int kFullVolume = 10000;
-
 void BindTrackBar(MediaTrackBar& track, MediaGraph& graph) {
   track.FilterGraph = &graph;
   track.setEnabled(true);
@@ -50,7 +48,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
                                            ComponentName("SND", object.name));
   sound.Loop = record.Loop;
   sound.PlayWithPageStart = record.PlayWithPageStart;
-  sound.Volume = std::clamp(record.volume, 0, kFullVolume);
+  sound.SetVolume(record.volume);
   if (record.PlayWithPageStart) {
     // Unlike the other companions, this timer's name keeps the "OBJ".
     auto* autostart = new QTimer(&context.window);
@@ -80,7 +78,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
                                     ComponentName("IMG", object.name));
   auto& track = RenameClone<MediaTrackBar>(context.window, "new_kelovarin_new_track",
                                            ComponentName("TRK", object.name));
-  graph.Volume = std::clamp(record.Volume, 0, kFullVolume);
+  graph.SetVolume(record.Volume);
   BindTrackBar(track, graph);
   video.FilterGraph = &graph;
   video.Loop = record.Loop;

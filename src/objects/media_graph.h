@@ -1,16 +1,91 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoSink;
 
 namespace orvessa::objects {
 
-// Stands for a legacy media graph ("FIL" + name of a video, and the base of a sound) until
-// playback is built: it carries what the page builder sets on it.
+// A media file that cannot be played: missing, unreadable, or no decoder for it.
+class MediaError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A playing graph in the legacy sense on a Qt media player: the operations and states scripts
+// rely on (clear, deactivate, activate, render, run, pause, stop, state, rewind, seek) and its two
+// events, the clock starting (playback has really begun) and the end of the media.
 class MediaGraph : public QObject {
  public:
-  using QObject::QObject;
+  enum class State { kUninitialised, kStopped, kPaused, kPlaying };
 
-  int Volume = 0;  // 0 silent .. 10000 full
+  explicit MediaGraph(QObject* parent = nullptr);
+  ~MediaGraph() override;
+
+  // Stops and forgets the file.
+  void Clear();
+  // Releases the player, and with it every open file.
+  void Deactivate();
+  // Creates the player if there is none.
+  void Activate();
+  // Opens the file and waits until it can play. Throws MediaError naming `shown_name` (the path
+  // as the script wrote it) when the file is missing or nothing can decode it.
+  void RenderFile(const std::filesystem::path& file, const std::string& shown_name);
+
+  // Run. Like a graph that reached the end of its media, which still counts as running, a
+  // graph at its end stays there until it is stopped, rewound or seeked.
+  void Play();
+  void Pause();
+  void Stop();
+  State GetState() const { return state_; }
+
+  // 0 silent .. 10000 full, on a linear scale; clamped.
+  void SetVolume(int volume);
+  int Volume() const { return volume_; }
+
+  // The position to the start, the stop position (the end) unchanged.
+  void Rewind() { Seek(0); }
+  // In units of 100 ns.
+  void Seek(std::int64_t position);
+
+  // Milliseconds; 0 without a file.
+  std::int64_t PositionMs() const;
+  std::int64_t DurationMs() const;
+  bool HasVideo() const;
+
+  // Where video frames go; kept across Deactivate and Activate.
+  void SetVideoSink(QVideoSink* sink);
+
+  // Playback has really started after a Play: the first position past the start of the run.
+  std::function<void()> OnClockChanged;
+  // The media reached its end.
+  std::function<void()> OnComplete;
+  // The graph started or stopped running; trackers follow it.
+  std::function<void(bool running)> OnRunningChanged;
+
+ private:
+  void SetState(State state);
+  void StartWatchTick();
+  void ReportStarted();
+  void MediaStatusChanged(int status);
+
+  QMediaPlayer* player_ = nullptr;
+  QAudioOutput* audio_ = nullptr;
+  QPointer<QVideoSink> video_sink_;
+  State state_ = State::kUninitialised;
+  int volume_ = 10000;
+  bool at_end_ = false;
+  // Runs only while a run has not moved from where it started.
+  QTimer start_watch_;
+  std::int64_t run_start_ms_ = 0;
 };
 
 }  // namespace orvessa::objects
