@@ -53,14 +53,14 @@ void MciCommands::Execute(std::string_view text, script::Host& host) {
     return;
   }
   try {
-    Carry(*request, host);
+    CarryOut(*request, host);
   } catch (const std::exception& error) {
     // The legacy system showed these itself and never told the script.
     Report(text, services::Cp1256ToUtf8(error.what()));
   }
 }
 
-void MciCommands::Carry(const MciRequest& request, script::Host& host) {
+void MciCommands::CarryOut(const MciRequest& request, script::Host& host) {
   switch (request.verb) {
     case MciVerb::kOpen:
       Open(request, host);

@@ -33,7 +33,7 @@ class MciCommands {
   void CloseAll() { devices_.CloseAll(); }
 
  private:
-  void Carry(const MciRequest& request, script::Host& host);
+  void CarryOut(const MciRequest& request, script::Host& host);
   void Open(const MciRequest& request, script::Host& host);
 
   services::DosPaths& paths_;

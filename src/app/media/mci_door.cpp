@@ -69,11 +69,12 @@ void MciDoor::RunEject(const std::filesystem::path& mount_point, bool close_tray
     }
     process->deleteLater();
   });
-  QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
-    if (e != QProcess::FailedToStart) return;
-    Report("cannot run eject: " + process->errorString().toStdString());
-    process->deleteLater();
-  });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     Report("cannot run eject: " + process->errorString().toStdString());
+                     process->deleteLater();
+                   });
   process->start("eject", arguments);
 }
 
