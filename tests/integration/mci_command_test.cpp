@@ -38,10 +38,12 @@ TEST_F(MciCommandTest, PlayWaitHoldsTheScriptUntilTheSoundEndsOrTheRunDoes) {
 TEST_F(MciCommandTest, StringsItCannotCarryOutReachOnlyTheMediaChannel) {
   const auto file = Pack(ProjectJson({PageJson("Main", 200, 100)}));
   const ProcessResult run =
-      Play(file, {"--debug", "media", "--exec",
-                  "39(\"status snd mode\")\n39(\"play nothere\")\n"
-                  "39(\"open missing.wav alias m\")\n39(\"set cdaudio door open\")\n#after=1",
-                  "--print-vars"});
+      Play(file,
+           {"--debug", "media", "--exec",
+            "39(\"status snd mode\")\n39(\"play nothere\")\n"
+            "39(\"open missing.wav alias m\")\n39(\"set cdaudio door open\")\n#after=1\n9()",
+            "--print-vars"},
+           10000);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(PrintedVariables(run.out)["#after"], "1") << run.out;
   for (const char* line : {
