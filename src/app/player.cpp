@@ -59,8 +59,10 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
               [this](std::string_view message) { runner_.HandleException(message); }}),
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
-          [this](const script::UserFunction& function) { StartUserFunction(function); }) {
+          [this](const script::UserFunction& function) { StartUserFunction(function); }),
+      mci_(paths_, folders_) {
   RegisterPageWindowCommands(runtime_.commands, PageWindowCommandContext{pages_, paths_, *this});
+  mci_.Register(runtime_.commands);
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
   QApplication::instance()->installEventFilter(&shortcuts_);
@@ -79,6 +81,7 @@ void Player::Shutdown(int exit_code) {
   exit_code_ = exit_code;
   terminate_.Request();
   runner_.Stop();
+  mci_.CloseAll();
   TerminateApp(pages_, media_, changes_);
   QCoreApplication::exit(exit_code);
 }

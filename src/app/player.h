@@ -11,6 +11,7 @@
 #include "app/hint_tracker.h"
 #include "app/key_state.h"
 #include "app/key_state_filter.h"
+#include "app/media/mci_commands.h"
 #include "app/media/media_playback.h"
 #include "app/message_boxes.h"
 #include "app/object_events.h"
@@ -134,6 +135,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   std::function<void()> first_shown_hook_;
   std::vector<script::UserFunction> user_functions_;
   ShortcutDispatch shortcuts_;
+  MciCommands mci_;
   int main_cursor_code_ = 0;
   QObject main_thread_;  // where other threads post the shutdown
   bool build_terminated_ = false;

@@ -66,7 +66,7 @@ constexpr CommandRow kRows[] = {
     {36, "InstallFont", {T}, kNotBuilt},
     {37, "UninstallFont", {T}, kNotBuilt},
     {38, "CopyToClipboard", {T}, kBuilt, CopyToClipboard},
-    {39, "MciCommand", {T}, kNotBuilt},
+    {39, "MciCommand", {T}, kPlayer},
     {40, "CreateObject", {T, T}, kNotBuilt},
     {41, "WriteTextFile", {T, T}, kBuilt, WriteTextFile},
     {42, "SetKeyboardLayout", {T}, kNotBuilt},
