@@ -54,6 +54,9 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       // Object scripts run for the main window, whichever page holds the object.
       object_events_(runtime_.values, keys_,
                      [this](std::string_view script) { runner_.Run(1, script); }),
+      media_(paths_, runtime_.values,
+             {[this](std::string_view script) { runner_.Run(1, script); },
+              [this](std::string_view message) { runner_.HandleException(message); }}),
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }) {
@@ -76,7 +79,7 @@ void Player::Shutdown(int exit_code) {
   exit_code_ = exit_code;
   terminate_.Request();
   runner_.Stop();
-  TerminateApp(pages_, changes_);
+  TerminateApp(pages_, media_, changes_);
   QCoreApplication::exit(exit_code);
 }
 
@@ -102,6 +105,11 @@ void Player::PageShown(TKVForm& form) {
 
 void Player::PageShowTick(TKVForm& form) {
   runner_.Run(form.PageNumber(), form.Scripts().ShowScript);
+  try {
+    media_.RestartPageSounds(form);
+  } catch (const std::exception& error) {
+    runner_.HandleException(error.what());
+  }
   if (form.PageNumber() == 1 && first_shown_hook_) {
     auto hook = std::move(first_shown_hook_);
     first_shown_hook_ = nullptr;

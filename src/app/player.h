@@ -11,6 +11,7 @@
 #include "app/hint_tracker.h"
 #include "app/key_state.h"
 #include "app/key_state_filter.h"
+#include "app/media/media_playback.h"
 #include "app/message_boxes.h"
 #include "app/object_events.h"
 #include "app/page_table.h"
@@ -93,6 +94,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   void Terminate() override { build_terminated_ = true; }
   std::string ParsePathDirect(std::string_view path) override;
   QWidget* MainWindow() override { return pages_.GetFormByNum(1); }
+  MediaPlayback* Media() override { return &media_; }
 
  private:
   void MakeRunFolder();
@@ -125,6 +127,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   script::Runtime runtime_;
   ScriptRunner runner_;
   ObjectEvents object_events_;
+  MediaPlayback media_;
   RunChanges changes_;
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;

@@ -26,6 +26,8 @@ class PageTable;
 // clipboard, the page windows and the objects on the page on show. Callable from script
 // threads: whatever touches a widget runs on the main thread.
 // What the host needs of the player itself.
+class MediaPlayback;
+
 class PlayerLink {
  public:
   virtual ~PlayerLink() = default;
@@ -39,6 +41,10 @@ class PlayerLink {
   virtual void CloseMainWindow() = 0;
   // The cursor of an authored cursor code.
   virtual QCursor CursorForCode(int code) = 0;
+  // The path with its macros expanded.
+  virtual std::string ParsePathDirect(std::string_view path) = 0;
+  // The sounds' and videos' playback; none where nothing plays.
+  virtual MediaPlayback* Media() = 0;
 };
 
 class QtHost : public script::Host {
@@ -103,8 +109,8 @@ class QtHost : public script::Host {
   QObject* ObjectOnPage(int page, std::string_view name);
   QObject& ObjectOnShow(std::string_view name);
   QAbstractItemView& ListOnShow(std::string_view name);
-  const container::Object* RecordOnShow(std::string_view name);
-  const container::Object& MediaRecordOnShow(std::string_view name);
+  // A sound or video on the page on show.
+  QObject& MediaOnShow(std::string_view name);
 
   PageTable& pages_;
   services::DosPaths& paths_;

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "app/main_thread_call.h"
+#include "app/media/media_playback.h"
 #include "app/operations/object_operations.h"
 #include "app/page_table.h"
 #include "app/qt_host.h"
+#include "objects/page_object.h"
 #include "script/script_error.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
@@ -67,23 +69,13 @@ QAbstractItemView& QtHost::ListOnShow(std::string_view name) {
   return *list;
 }
 
-const container::Object* QtHost::RecordOnShow(std::string_view name) {
-  const container::Page* page = pages_.Record(pages_.CurrentPageNumber());
-  if (!page) return nullptr;
-  const auto found = std::find_if(page->objects.begin(), page->objects.end(),
-                                  [name](const container::Object& object) {
-                                    return text::AsciiEqualIgnoringCase(object.name, name);
-                                  });
-  return found == page->objects.end() ? nullptr : &*found;
-}
-
-const container::Object& QtHost::MediaRecordOnShow(std::string_view name) {
-  const container::Object* record = RecordOnShow(name);
-  if (!record || (container::KindOf(*record) != container::ObjectKind::kSound &&
-                  container::KindOf(*record) != container::ObjectKind::kVideo)) {
+QObject& QtHost::MediaOnShow(std::string_view name) {
+  QObject& object = ObjectOnShow(name);
+  if (!objects::IsKind(object, objects::ObjectKind::kSound) &&
+      !objects::IsKind(object, objects::ObjectKind::kVideo)) {
     NoObject(name);
   }
-  return *record;
+  return object;
 }
 
 bool QtHost::ObjectExists(int page, std::string_view name) {
@@ -97,11 +89,13 @@ void QtHost::DoObjAction(int page, std::string_view name,
   OnMainThread([this, page, name, &operation] {
     QObject* object = ObjectOnPage(page, name);
     if (!object) NoObject(name);
-    const ObjectOperationContext context{[this](int code) { return player_.CursorForCode(code); },
-                                         [this](std::string_view page_name) -> QWidget* {
-                                           const int page = pages_.FindPageByName(page_name);
-                                           return page < 1 ? nullptr : pages_.GetFormByNum(page);
-                                         }};
+    const ObjectOperationContext context{
+        [this](int code) { return player_.CursorForCode(code); },
+        [this](std::string_view page_name) -> QWidget* {
+          const int page = pages_.FindPageByName(page_name);
+          return page < 1 ? nullptr : pages_.GetFormByNum(page);
+        },
+        [this](std::string_view path) { return player_.ParsePathDirect(path); }, player_.Media()};
     app::DoObjAction(*object, operation, context);
     return true;  // a result, which the hand-over to the main thread needs
   });
@@ -116,22 +110,11 @@ bool QtHost::ObjectVisible(std::string_view name) {
 }
 
 int QtHost::MediaVolume(std::string_view name) {
-  return OnMainThread([this, name] {
-    const container::Object& record = MediaRecordOnShow(name);
-    services::DebugLine(services::DebugChannel::kMedia,
-                        "STUB: volume of " + std::string(name) + " is the stored one");
-    if (const auto* sound = std::get_if<container::SoundObject>(&record.data)) return sound->volume;
-    return std::get<container::VideoObject>(record.data).Volume;
-  });
+  return OnMainThread([this, name] { return MediaPlayback::Volume(MediaOnShow(name)); });
 }
 
 int QtHost::MediaState(std::string_view name) {
-  return OnMainThread([this, name] {
-    MediaRecordOnShow(name);
-    services::DebugLine(services::DebugChannel::kMedia,
-                        "STUB: media state of " + std::string(name) + " is stopped");
-    return 0;
-  });
+  return OnMainThread([this, name] { return MediaPlayback::StateCode(MediaOnShow(name)); });
 }
 
 int QtHost::ListItemCount(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/extract_embed.h"
+#include "app/media/media_playback.h"
 #include "app/page_table.h"
 #include "services/debug_log.h"
 
@@ -25,14 +26,15 @@ void Guarded(const char* what, Step&& step) noexcept {
 
 }  // namespace
 
-void TerminateApp(PageTable& pages, RunChanges& changes) noexcept {
+void TerminateApp(PageTable& pages, MediaPlayback& media, RunChanges& changes) noexcept {
   Guarded("pages", [&] {
     for (const auto& form : pages.Forms()) {
       form->move(10000, 10000);
       form->hide();
     }
-    services::DebugLine(services::DebugChannel::kMedia, "STUB: no sounds or videos to stop");
   });
+  // Before the files go: nothing may keep a deleted file open.
+  Guarded("media", [&] { media.StopAll(); });
   Guarded("display mode", [&] { changes.display_modes.Restore(); });
   Guarded("fonts", [&] { changes.project_fonts.RemoveAll(); });
   Guarded("screen saver", [&] { changes.screen_saver.Uninhibit(); });

@@ -24,9 +24,12 @@ struct RunChanges {
   std::optional<services::RunFolder> run_folder;  // the run's own temporary folder
 };
 
-// Moves every page out of sight and hides it, goes back to the start-up display mode, removes
-// the project's fonts, lets the screen saver run again, deletes the extracted files and the run's
-// own temporary folder. Never fails; the caller has already stopped the scripts.
-void TerminateApp(PageTable& pages, RunChanges& changes) noexcept;
+class MediaPlayback;
+
+// Moves every page out of sight and hides it, stops every sound and video, goes back to the
+// start-up display mode, removes the project's fonts, lets the screen saver run again, deletes the
+// extracted files and the run's own temporary folder. Never fails; the caller has already stopped
+// the scripts.
+void TerminateApp(PageTable& pages, MediaPlayback& media, RunChanges& changes) noexcept;
 
 }  // namespace orvessa::app

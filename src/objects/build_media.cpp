@@ -13,12 +13,26 @@
 #include "objects/object_builders.h"
 #include "objects/page_builder.h"
 #include "objects/stacking.h"
+#include "objects/video_timer.h"
 #include "services/codepage.h"
-#include "services/debug_log.h"
 
 // Timers, sounds and videos.
 namespace orvessa::objects {
 namespace {
+
+// The page remembers the video to start with it; a later one takes the place of an earlier.
+void RememberAutostartVideo(QWidget& window, TKVVideo& video) {
+  auto* timer = dynamic_cast<VideoTimer*>(
+      window.findChild<QObject*>("VideoTimer", Qt::FindDirectChildrenOnly));
+  if (timer == nullptr) {
+    timer = new VideoTimer(&window);
+    timer->setObjectName("VideoTimer");
+    timer->setInterval(1);
+    timer->setSingleShot(true);
+  }
+  timer->Video = &video;
+  timer->start();
+}
 
 void BindTrackBar(MediaTrackBar& track, MediaGraph& graph) {
   track.FilterGraph = &graph;
@@ -54,8 +68,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
     auto* autostart = new QTimer(&context.window);
     autostart->setObjectName("TIM" + name);
     autostart->setInterval(1);
-    services::DebugLine(services::DebugChannel::kLoader,
-                        "STUB: sound " + name.toStdString() + " does not start");
+    autostart->setSingleShot(true);
+    autostart->start();
   }
   BindTrackBar(track, sound);
   sound.LoopCounter = 0;
@@ -81,16 +95,13 @@ void BuildObject(BuildContext& context, const container::Object& object,
   graph.SetVolume(record.Volume);
   BindTrackBar(track, graph);
   video.FilterGraph = &graph;
+  graph.SetVideoSink(&video.Sink());
   video.Loop = record.Loop;
   video.PlayWithPageStart = record.PlayWithPageStart;
   video.Volume = record.Volume;
   // Only a video that starts with its page is shown before it is played.
   video.setVisible(record.visible && record.PlayWithPageStart);
-  if (record.PlayWithPageStart) {
-    services::DebugLine(
-        services::DebugChannel::kLoader,
-        "STUB: video " + video.objectName().toStdString() + " does not start with its page");
-  }
+  if (record.PlayWithPageStart) RememberAutostartVideo(context.window, video);
 
   SetBounds(video, record.left, record.top, record.width, record.height);
   video.DelayBetweenLoops = record.DelayBetweenLoops;

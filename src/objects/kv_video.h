@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QVideoFrame>
 #include <QWidget>
 #include <string>
 
@@ -9,14 +10,25 @@
 #include "objects/page_object.h"
 #include "objects/stacking.h"
 
+class QVideoSink;
+
 namespace orvessa::objects {
 
-// A video object: the window its media graph ("FIL" + name) plays into. Until playback exists
-// it shows the black of an idle video window.
+// A video object: the window its media graph ("FIL" + name) plays into. It paints the frames
+// itself, so that they also show offscreen and in screenshots; black while there is none.
 class TKVVideo : public QWidget, public WindowedControl, public PageObject {
  public:
   explicit TKVVideo(QWidget* parent = nullptr);
   ObjectKind Kind() const override { return ObjectKind::kVideo; }
+
+  // Where the graph sends its frames.
+  QVideoSink& Sink() { return *sink_; }
+  // Forgets the last frame: an idle video window is black.
+  void ClearFrame();
+  // Paints the current frame over `target`, as this window does; black without one.
+  void PaintFrame(QPainter& painter, const QRect& target) const;
+  // Another window that shows the same frames (the full-screen view), or none.
+  void SetMirror(QWidget* mirror) { mirror_ = mirror; }
 
   std::string Path;
   bool Loop = false;
@@ -29,6 +41,14 @@ class TKVVideo : public QWidget, public WindowedControl, public PageObject {
 
   QPointer<MediaGraph> FilterGraph;
   Qt::AspectRatioMode AspectRatio = Qt::KeepAspectRatio;  // letter-box
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QVideoSink* sink_;
+  QVideoFrame frame_;
+  QPointer<QWidget> mirror_;
 };
 
 }  // namespace orvessa::objects

@@ -132,11 +132,9 @@ void SetTimerEnabled(objects::TKVTimer& timer, const script::ObjectOperation& op
   timer.SetEnabled(operation.Flag(1));
 }
 
-void MoveVideo(objects::TKVVideo& video, const script::ObjectOperation& operation) {
+void MoveVideoAndStill(objects::TKVVideo& video, const script::ObjectOperation& operation) {
   MoveObject(video, operation);
   if (auto* still = qobject_cast<QWidget*>(CompanionOnPage(video, "IMG"))) still->move(video.pos());
-  services::DebugLine(services::DebugChannel::kScript,
-                      "STUB: a moved video does not stop its graph");
 }
 
 }  // namespace orvessa::app::operations

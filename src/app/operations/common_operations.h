@@ -38,6 +38,6 @@ void SetHint(QWidget& widget, const script::ObjectOperation& operation);
 // A timer switches, and counts afresh, only on a change.
 void SetTimerEnabled(objects::TKVTimer& timer, const script::ObjectOperation& operation);
 // The video's still picture goes along.
-void MoveVideo(objects::TKVVideo& video, const script::ObjectOperation& operation);
+void MoveVideoAndStill(objects::TKVVideo& video, const script::ObjectOperation& operation);
 
 }  // namespace orvessa::app::operations

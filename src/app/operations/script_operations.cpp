@@ -45,6 +45,14 @@ void SetTimerScript(objects::EventScripts& scripts, const script::ObjectOperatio
   scripts.tick = ScriptArgument(operation);
 }
 
+void SetStartScript(objects::EventScripts& scripts, const script::ObjectOperation& operation) {
+  scripts.playback_started = ScriptArgument(operation);
+}
+
+void SetFinishScript(objects::EventScripts& scripts, const script::ObjectOperation& operation) {
+  scripts.playback_finished = ScriptArgument(operation);
+}
+
 void SetTimerInterval(objects::TKVTimer& timer, const script::ObjectOperation& operation) {
   timer.SetInterval(std::max(operation.Number(1), 0));
 }

@@ -18,6 +18,8 @@ void SetMouseEnterScript(objects::EventScripts& scripts, const script::ObjectOpe
 void SetMouseLeaveScript(objects::EventScripts& scripts, const script::ObjectOperation& operation);
 void SetChangeScript(objects::EventScripts& scripts, const script::ObjectOperation& operation);
 void SetTimerScript(objects::EventScripts& scripts, const script::ObjectOperation& operation);
+void SetStartScript(objects::EventScripts& scripts, const script::ObjectOperation& operation);
+void SetFinishScript(objects::EventScripts& scripts, const script::ObjectOperation& operation);
 
 // A negative interval counts as 0.
 void SetTimerInterval(objects::TKVTimer& timer, const script::ObjectOperation& operation);

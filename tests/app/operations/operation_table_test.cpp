@@ -14,9 +14,9 @@
 #include "app/headless_scripts.h"
 #include "app/operations/object_operations.h"
 #include "objects/kv_browser.h"
+#include "objects/kv_flash.h"
 #include "objects/kv_image.h"
 #include "objects/kv_list_box.h"
-#include "objects/kv_sound.h"
 #include "objects/kv_text.h"
 #include "objects/kv_timer.h"
 #include "script/object_command.h"
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "[script] object operation 46 is not for this kind of object\n"},
         DebugCase{"beyond the last code", Make<objects::TKVText>(), "103",
                   "[script] object operation 103 is not for this kind of object\n"},
-        DebugCase{"playing a sound", Make<objects::TKVSound>(), "54",
+        DebugCase{"playing a Flash movie", Make<objects::TKVFlash>(), "54",
                   "[script] STUB: object operation 54 (Play) is not built yet\n"},
         DebugCase{"looping an image", Make<objects::TKVImage>(), "42(1)",
                   "[script] STUB: object operation 42 (SetLoop) is not built yet\n"},
@@ -129,7 +129,8 @@ TEST(ObjectOperationReference, ShowsEachRowWithItsKindsAndStatus) {
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "3 SetEnabled [timer] built",
                        "3 SetEnabled [any] built",
-                       "54 Play [sound, video, Flash] not built",
+                       "54 Play [sound, video] built",
+                       "54 Play [Flash] not built",
                        "71 SetMouseDownScript [text, edit, button, image, shape] built",
                    }));
 }
