@@ -97,4 +97,45 @@ Json ListBoxJson(const std::string& name, int left, int top, int width, int heig
   return list;
 }
 
+std::string MediaPath(const std::string& file_name) {
+  return "D:\\project\\" + file_name;
+}
+
+Json SoundJson(const std::string& name, const std::string& file_name) {
+  Json sound = Json::parse(R"({
+    "kind": "sound",
+    "switches": {"Loop": false, "PlayWithPageStart": false, "volume": 9999},
+    "properties": {"DelayBetweenLoops": 0, "NumberOfLoops": 0, "evntStart": [], "evntFinish": []}
+  })");
+  sound["name"] = name;
+  sound["properties"]["FileName"] = MediaPath(file_name);
+  return sound;
+}
+
+Json VideoJson(const std::string& name, const std::string& file_name, int left, int top, int width,
+               int height) {
+  Json video = Json::parse(R"({
+    "kind": "video",
+    "switches": {"visible": true, "Loop": false, "PlayWithPageStart": false, "Volume": 9999},
+    "properties": {"DelayBetweenLoops": 0, "Speed": 100, "evntStart": [], "evntFinish": []}
+  })");
+  video["name"] = name;
+  auto& properties = video["properties"];
+  properties["Path"] = MediaPath(file_name);
+  properties["left"] = left;
+  properties["top"] = top;
+  properties["width"] = width;
+  properties["height"] = height;
+  return video;
+}
+
+Json TimerJson(const std::string& name, int interval_ms, std::vector<std::string> script) {
+  Json timer = Json::parse(R"({"kind": "timer", "switches": {"enabled": true},
+                               "properties": {"NumberOfLoops": 0}})");
+  timer["name"] = name;
+  timer["properties"]["interval"] = interval_ms;
+  timer["properties"]["evntTimer"] = std::move(script);
+  return timer;
+}
+
 }  // namespace orvessa::integration

@@ -28,4 +28,17 @@ Json ShapeJson(const std::string& name, int shape_code, int left, int top, int w
 Json ListBoxJson(const std::string& name, int left, int top, int width, int height,
                  std::vector<std::string> items);
 
+// Media files lie beside the project description, the folder "project" of drive D:.
+std::string MediaPath(const std::string& file_name);
+
+// A sound that neither loops nor starts with its page, at the loudest volume a record holds.
+Json SoundJson(const std::string& name, const std::string& file_name);
+
+// A visible video that neither loops nor starts with its page.
+Json VideoJson(const std::string& name, const std::string& file_name, int left, int top, int width,
+               int height);
+
+// An enabled timer.
+Json TimerJson(const std::string& name, int interval_ms, std::vector<std::string> script);
+
 }  // namespace orvessa::integration
