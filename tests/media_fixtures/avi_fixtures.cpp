@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "media_fixtures/media_fixtures.h"
@@ -66,6 +67,7 @@ struct MoviChunk {
 };
 
 std::string AviFile(const AviVideo& video, const std::vector<std::string>& audio_chunks) {
+  if (video.frames.empty() || video.fps < 1) throw std::invalid_argument("an AVI needs frames");
   const bool with_audio = !audio_chunks.empty();
   std::vector<MoviChunk> chunks;
   std::size_t largest = 0;

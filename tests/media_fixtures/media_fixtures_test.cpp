@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -218,6 +219,13 @@ TEST(RawAviFrameColor, FirstFramesAllDifferAndNeighboursAreFarApart) {
         << "frames " << k << " and " << k + 1;
   }
   EXPECT_EQ(colours.size(), 360u);
+}
+
+// Headers that claim no frames or no frame rate describe nothing a demuxer can play.
+TEST(RawAvi, RefusesNoFramesAndNoFrameRate) {
+  EXPECT_THROW(RawAvi(8, 8, 0, 10), std::invalid_argument);
+  EXPECT_THROW(RawAvi(8, 8, 3, 0), std::invalid_argument);
+  EXPECT_THROW(AviWithUnknownVideoCodec(0), std::invalid_argument);
 }
 
 }  // namespace
