@@ -35,6 +35,15 @@ MediaGraph::MediaGraph(QObject* parent) : QObject(parent) {
 
 MediaGraph::~MediaGraph() = default;
 
+void MediaGraph::PrepareBackEnd() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  QMediaPlayer player;
+  QAudioOutput output;
+  player.setAudioOutput(&output);
+}
+
 void MediaGraph::Activate() {
   if (player_ != nullptr) return;
   // Children of the graph, so that they go with it even when a deferred delete never runs.

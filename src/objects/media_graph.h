@@ -30,6 +30,10 @@ class MediaGraph : public QObject {
   explicit MediaGraph(QObject* parent = nullptr);
   ~MediaGraph() override;
 
+  // Loads the media back end (the first player costs tens of milliseconds) once, so that the
+  // first play starts as fast as later ones.
+  static void PrepareBackEnd();
+
   // Stops and forgets the file.
   void Clear();
   // Releases the player, and with it every open file.

@@ -70,15 +70,20 @@ MediaPlayback::MediaPlayback(const services::DosPaths& paths, script::Variables&
 MediaPlayback::~MediaPlayback() = default;
 
 void MediaPlayback::BindPage(QWidget& page) {
+  bool has_media = false;
   for (QObject* child : page.children()) {
     if (auto* sound = dynamic_cast<TKVSound*>(child)) {
+      has_media = true;
       BindSound(*sound);
     } else if (auto* track = dynamic_cast<objects::MediaTrackBar*>(child)) {
       BindTracker(*track);
     } else if (auto* video = dynamic_cast<TKVVideo*>(child)) {
+      has_media = true;
       if (video->FilterGraph) BindVideoGraph(*video->FilterGraph);
     }
   }
+  // As soon as the loading lets the event loop turn, not in the way of the first play.
+  if (has_media) QTimer::singleShot(0, this, &MediaGraph::PrepareBackEnd);
   // Sound autostart: "TIM" + the sound's own name; the timer stays, switched off.
   for (QTimer* timer : page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!timer->objectName().startsWith("TIMOBJ")) continue;
