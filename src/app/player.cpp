@@ -113,6 +113,7 @@ void Player::PageShowTick(TKVForm& form) {
   } catch (const std::exception& error) {
     runner_.HandleException(error.what());
   }
+  if (form.PageNumber() == 1) media_.PrepareBackEndSoon();
   if (form.PageNumber() == 1 && first_shown_hook_) {
     auto hook = std::move(first_shown_hook_);
     first_shown_hook_ = nullptr;

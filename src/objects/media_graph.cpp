@@ -45,6 +45,7 @@ void MediaGraph::PrepareBackEnd() {
 }
 
 void MediaGraph::Activate() {
+  active_ = true;
   if (player_ != nullptr) return;
   // Children of the graph, so that they go with it even when a deferred delete never runs.
   player_ = new QMediaPlayer(this);
@@ -62,15 +63,10 @@ void MediaGraph::Activate() {
 }
 
 void MediaGraph::Deactivate() {
-  if (player_ == nullptr) return;
   Clear();
-  // This may run inside one of the player's own signals (a finish script that stops its
-  // media), so the player goes when control is back in the event loop.
-  player_->disconnect(this);
-  player_->deleteLater();
-  player_ = nullptr;
-  audio_ = nullptr;
-  SetState(State::kUninitialised);
+  // The player object itself stays for the next activation: making one costs tens of
+  // milliseconds, and the cleared source has closed the file already.
+  active_ = false;
 }
 
 void MediaGraph::Clear() {
@@ -97,13 +93,16 @@ void MediaGraph::RenderFile(const std::filesystem::path& file, const std::string
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(player_, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](auto status) {
-      if (Settled(status)) loop.quit();
+      // No media: a script cleared the graph meanwhile.
+      if (Settled(status) || status == QMediaPlayer::NoMedia) loop.quit();
     });
     connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
     timeout.start(kOpenTimeoutMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
-  if (player_ == nullptr) throw MediaError("The media file " + shown_name + " was closed");
+  if (player_->source().isEmpty()) {
+    throw MediaError("The media file " + shown_name + " was closed");
+  }
   const QMediaPlayer::MediaStatus status = player_->mediaStatus();
   if (status == QMediaPlayer::InvalidMedia || player_->error() != QMediaPlayer::NoError) {
     const std::string why = services::Utf8ToCp1256(player_->errorString().toStdString());
@@ -118,7 +117,7 @@ void MediaGraph::RenderFile(const std::filesystem::path& file, const std::string
 }
 
 void MediaGraph::Play() {
-  if (player_ == nullptr) return;
+  if (player_ == nullptr || !active_) return;
   if (state_ == State::kPlaying &&
       (at_end_ || player_->playbackState() == QMediaPlayer::PlayingState)) {
     return;

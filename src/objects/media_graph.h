@@ -36,9 +36,8 @@ class MediaGraph : public QObject {
 
   // Stops and forgets the file.
   void Clear();
-  // Releases the player, and with it every open file.
+  // Releases the file; the graph stays uninitialised until activated again.
   void Deactivate();
-  // Creates the player if there is none.
   void Activate();
   // Opens the file and waits until it can play. Throws MediaError naming `shown_name` (the path
   // as the script wrote it) when the file is missing or nothing can decode it.
@@ -87,6 +86,7 @@ class MediaGraph : public QObject {
   State state_ = State::kUninitialised;
   int volume_ = 10000;
   bool at_end_ = false;
+  bool active_ = false;
   // Runs only while a run has not moved from where it started.
   QTimer start_watch_;
   std::int64_t run_start_ms_ = 0;

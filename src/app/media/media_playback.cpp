@@ -82,8 +82,7 @@ void MediaPlayback::BindPage(QWidget& page) {
       if (video->FilterGraph) BindVideoGraph(*video->FilterGraph);
     }
   }
-  // As soon as the loading lets the event loop turn, not in the way of the first play.
-  if (has_media) QTimer::singleShot(0, this, &MediaGraph::PrepareBackEnd);
+  has_media_ = has_media_ || has_media;
   // Sound autostart: "TIM" + the sound's own name; the timer stays, switched off.
   for (QTimer* timer : page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!timer->objectName().startsWith("TIMOBJ")) continue;
@@ -104,6 +103,11 @@ void MediaPlayback::BindPage(QWidget& page) {
       timer->deleteLater();
     });
   }
+}
+
+void MediaPlayback::PrepareBackEndSoon() {
+  if (has_media_) QTimer::singleShot(0, this, &MediaGraph::PrepareBackEnd);
+  has_media_ = false;
 }
 
 void MediaPlayback::RestartPageSounds(QWidget& page) {

@@ -44,6 +44,9 @@ class MediaPlayback : public QObject {
 
   // Binds the sounds, videos, trackers and autostart timers of a page that was just built.
   void BindPage(QWidget& page);
+  // Right after the first page is on screen: loads the media back end once if a page has media,
+  // so that it holds up neither the first paint nor the first play that follows.
+  void PrepareBackEndSoon();
   // Every sound of the page that starts with it plays again from its file, as each time the
   // page is shown. Its errors are thrown.
   void RestartPageSounds(QWidget& page);
@@ -86,6 +89,7 @@ class MediaPlayback : public QObject {
   const services::DosPaths& paths_;
   script::Variables& values_;
   Hooks hooks_;
+  bool has_media_ = false;
   QPointer<objects::TKVVideo> full_screen_video_;
   std::unique_ptr<FullScreenVideo> full_screen_window_;
 };
