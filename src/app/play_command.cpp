@@ -6,7 +6,6 @@
 #include "app/play_session.h"
 #include "app/quit_timer.h"
 #include "app/signal_quit.h"
-#include "app/web_engine_setup.h"
 #include "script/exec_console.h"
 #include "script/headless_host.h"
 #include "services/dos_paths.h"
@@ -46,7 +45,8 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};
-  PrepareWebEngine();
+  // Web views, made later by the web module, need contexts shared from the start.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   return PlayPresentation(
       line, line.file ? std::filesystem::path(*line.file) : DefaultPresentation(), out, err);

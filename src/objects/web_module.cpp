@@ -1,0 +1,52 @@
+#include "objects/web_module.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "objects/web_view.h"
+#include "services/debug_log.h"
+
+namespace orvessa::objects {
+namespace {
+
+using CreateFunction = WebView* (*)(QWidget* parent);
+
+// Loaded once; a module that failed to load is not tried again.
+CreateFunction LoadModule() {
+  static const CreateFunction create = []() -> CreateFunction {
+    const std::string path = WebModulePath();
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      services::DebugLine(services::DebugChannel::kLoader,
+                          std::string("web module not loaded: ") + ::dlerror());
+      return nullptr;
+    }
+    auto* found = reinterpret_cast<CreateFunction>(::dlsym(module, "orvessa_create_web_view"));
+    if (found == nullptr) {
+      services::DebugLine(services::DebugChannel::kLoader, "web module without its entry: " + path);
+    }
+    return found;
+  }();
+  return create;
+}
+
+}  // namespace
+
+std::string WebModulePath() {
+  const std::filesystem::path installed = ORVESSA_INSTALLED_WEB_MODULE;
+  std::error_code error;
+  return std::filesystem::exists(installed, error) ? installed.string()
+                                                   : std::string(ORVESSA_BUILD_TREE_WEB_MODULE);
+}
+
+WebView* CreateWebView(QWidget* parent) {
+  const CreateFunction create = LoadModule();
+  return create == nullptr ? nullptr : create(parent);
+}
+
+bool WebViewsAvailable() {
+  return LoadModule() != nullptr;
+}
+
+}  // namespace orvessa::objects
