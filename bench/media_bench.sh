@@ -96,6 +96,8 @@ pack_presentation video '' '{
     "left": 0, "top": 0, "width": 640, "height": 480, "DelayBetweenLoops": 0, "Speed": 100,
     "Path": "D:\\clip.mpg", "evntStart": [], "evntFinish": ["#finished=1", "9"]
   }}'
+# The player's own start and end, to tell them from the playing.
+pack_presentation empty '"9"' ''
 pack_presentation latency '"41(\"D:\\played.txt\",\"1\")", "10(\"chime\",\"\").54"' '{
   "kind": "sound", "name": "chime",
   "switches": {"Loop": false, "PlayWithPageStart": false, "volume": 9999},
@@ -134,6 +136,8 @@ for run in $(seq "$runs"); do
   grep -q "^#finished=1" "$work/out" || {
     echo "the player's video did not finish:" >&2; cat "$work/out" >&2; exit 1; }
 
+  cpu_seconds player_run "$work/empty.exe" >> "$work/empty"
+
   rm -f "$work/played.txt" "$work/started.txt"
   player_run "$work/latency.exe" > "$work/out" 2>&1
   [[ -e $work/started.txt ]] || {
@@ -144,10 +148,14 @@ done
 
 read -r gst_median gst_min gst_max < <(stats < "$work/gst")
 read -r player_median player_min player_max < <(stats < "$work/player")
+read -r empty_median empty_min empty_max < <(stats < "$work/empty")
 read -r latency_median latency_min latency_max < <(stats < "$work/latency")
 echo "CPU seconds to play a 640x480 MPEG-1 clip of 10 s, median of $runs runs (min - max):"
 echo "  gst-launch-1.0 playbin to BGRx: $gst_median ($gst_min - $gst_max)"
 echo "  orvessa video object:           $player_median ($player_min - $player_max)"
 awk -v p="$player_median" -v g="$gst_median" 'BEGIN { printf "  player / gst-launch:            %.2f\n", p / g }'
+echo "  orvessa start and end alone:    $empty_median ($empty_min - $empty_max)"
+awk -v p="$player_median" -v e="$empty_median" -v g="$gst_median" \
+  'BEGIN { printf "  playing alone / gst-launch:     %.2f\n", (p - e) / g }'
 echo "play command to start script, median of $runs runs (min - max):"
 printf "  %.1f ms (%.1f - %.1f)\n" "$latency_median" "$latency_min" "$latency_max"
