@@ -7,8 +7,6 @@ int main(int argc, char** argv) {
   // Fonts, text painting and the page objects' widgets need an application object, never a
   // window system.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Web views need contexts shared from the start, as in the player.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
