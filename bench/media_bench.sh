@@ -98,13 +98,21 @@ pack_presentation video '' '{
   }}'
 # The player's own start and end, to tell them from the playing.
 pack_presentation empty '"9"' ''
-pack_presentation latency '"41(\"D:\\played.txt\",\"1\")", "10(\"chime\",\"\").54"' '{
+chime='{
   "kind": "sound", "name": "chime",
   "switches": {"Loop": false, "PlayWithPageStart": false, "volume": 9999},
   "properties": {
     "DelayBetweenLoops": 0, "NumberOfLoops": 0, "FileName": "D:\\chime.wav",
     "evntStart": ["41(\"D:\\started.txt\",\"1\")"], "evntFinish": ["9"]
   }}'
+play='"41(\"D:\\played.txt\",\"1\")", "10(\"chime\",\"\").54"'
+# The first play, from the show script: it also pays for loading the media back end.
+pack_presentation latency "$play" "$chime"
+# A play once the player has settled, from a timer a second after the show.
+pack_presentation latency_later '' "$chime"', {
+  "kind": "timer", "name": "later", "switches": {"enabled": true},
+  "properties": {"interval": 1000, "NumberOfLoops": 0,
+                 "evntTimer": ['"$play"', "10(\"later\",\"\").3(0)"]}}'
 
 # Runs the command, its output into $work/out, and prints its CPU seconds (user + system of
 # the command and its children, from the shell's `times`). A failing command ends the bench.
@@ -138,18 +146,22 @@ for run in $(seq "$runs"); do
 
   cpu_seconds player_run "$work/empty.exe" >> "$work/empty"
 
-  rm -f "$work/played.txt" "$work/started.txt"
-  player_run "$work/latency.exe" > "$work/out" 2>&1
-  [[ -e $work/started.txt ]] || {
-    echo "the sound's start script did not run:" >&2; cat "$work/out" >&2; exit 1; }
-  stat -c %.9Y "$work/played.txt" "$work/started.txt" |
-    awk 'NR == 1 { played = $1 } NR == 2 { printf "%.1f\n", ($1 - played) * 1000 }' >> "$work/latency"
+  for kind in latency latency_later; do
+    rm -f "$work/played.txt" "$work/started.txt"
+    player_run "$work/$kind.exe" > "$work/out" 2>&1
+    [[ -e $work/started.txt ]] || {
+      echo "the sound's start script did not run:" >&2; cat "$work/out" >&2; exit 1; }
+    stat -c %.9Y "$work/played.txt" "$work/started.txt" |
+      awk 'NR == 1 { played = $1 } NR == 2 { printf "%.1f\n", ($1 - played) * 1000 }' \
+      >> "$work/$kind"
+  done
 done
 
 read -r gst_median gst_min gst_max < <(stats < "$work/gst")
 read -r player_median player_min player_max < <(stats < "$work/player")
 read -r empty_median empty_min empty_max < <(stats < "$work/empty")
 read -r latency_median latency_min latency_max < <(stats < "$work/latency")
+read -r later_median later_min later_max < <(stats < "$work/latency_later")
 echo "CPU seconds to play a 640x480 MPEG-1 clip of 10 s, median of $runs runs (min - max):"
 echo "  gst-launch-1.0 playbin to BGRx: $gst_median ($gst_min - $gst_max)"
 echo "  orvessa video object:           $player_median ($player_min - $player_max)"
@@ -158,4 +170,7 @@ echo "  orvessa start and end alone:    $empty_median ($empty_min - $empty_max)"
 awk -v p="$player_median" -v e="$empty_median" -v g="$gst_median" \
   'BEGIN { printf "  playing alone / gst-launch:     %.2f\n", (p - e) / g }'
 echo "play command to start script, median of $runs runs (min - max):"
-printf "  %.1f ms (%.1f - %.1f)\n" "$latency_median" "$latency_min" "$latency_max"
+printf "  first play, in the show script: %.1f ms (%.1f - %.1f)\n" \
+  "$latency_median" "$latency_min" "$latency_max"
+printf "  a play a second later:          %.1f ms (%.1f - %.1f)\n" \
+  "$later_median" "$later_min" "$later_max"
