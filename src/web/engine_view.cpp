@@ -7,6 +7,7 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace orvessa::web {
@@ -72,6 +73,11 @@ EngineView::EngineView(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
   view_->setPage(page_);
+  // Presentations play sound and film without a click and show local pages that use the web.
+  QWebEngineSettings* settings = page_->settings();
+  settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
   connect(page_, &QWebEnginePage::loadProgress, this, [this](int percent) {
     if (OnLoadProgress) OnLoadProgress(percent);
   });
