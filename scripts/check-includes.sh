@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. The layers, from the
-# bottom: text, services, container, script, objects, app.
+# bottom: text, services, container, script, objects, then app and web side by side. Nothing
+# outside web includes web's headers: the player loads that module, it never links it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
@@ -11,7 +12,7 @@ rank() {
     container) echo 2 ;;
     script) echo 3 ;;
     objects) echo 4 ;;
-    app) echo 5 ;;
+    app | web) echo 5 ;;
     *) echo -1 ;;
   esac
 }
@@ -25,7 +26,10 @@ while IFS= read -r -d '' file; do
   own=$(rank "$(layer_of "$file")")
   while IFS= read -r header; do
     included=$(rank "$(layer_of "$header")")
-    if ((included > own)); then
+    if [[ $(layer_of "$header") == web && $(layer_of "$file") != web ]]; then
+      echo "$file includes $header of the web module, which is loaded, not linked" >&2
+      status=1
+    elif ((included > own)); then
       echo "$file includes $header, a layer above its own" >&2
       status=1
     fi
