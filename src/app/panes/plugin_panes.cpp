@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 
 #include "app/panes/plugin_calls.h"
 #include "app/panes/plugin_library_file.h"
@@ -55,13 +54,13 @@ void PluginPanes::BindPage(QWidget& page) {
   for (QTimer* loader : page.findChildren<QTimer*>()) {
     const QString name = loader->objectName();
     if (!name.startsWith('P')) continue;
-    auto* pane = page.findChild<objects::TKVMPlugin*>("OBJ" + name.mid(1));
+    auto* pane = dynamic_cast<objects::TKVMPlugin*>(page.findChild<QObject*>("OBJ" + name.mid(1)));
     if (pane == nullptr) continue;
     connect(loader, &QTimer::timeout, this,
             [this, loader, pane = QPointer<objects::TKVMPlugin>(pane)] {
-              loader->stop();
-              if (pane) Load(*pane);
+              // Before the load, which may end the run and take the page with it.
               loader->deleteLater();
+              if (pane) Load(*pane);
             });
   }
 }

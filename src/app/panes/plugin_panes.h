@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class QTimer;
 class QWidget;
 
 namespace orvessa::services {
