@@ -145,7 +145,7 @@ TEST_F(PluginPaneTest, APaneWithoutLibraryOrExportIgnoresItsCommands) {
     std::map<std::string, std::string> files;
     const char* loader_says;
   } cases[] = {
-      {"no such file", MediaPath("none.dll"), {}, "no library for"},
+      {"no such file", MediaPath("none.dll"), {}, "no library file"},
       {"not a library",
        MediaPath("junk.dll"),
        {{"junk.so", "MZ\x90 not an ELF file"}},
@@ -184,7 +184,9 @@ TEST_F(PluginPaneTest, ALibraryThatFailsToTakeItsWindowEndsThePlayerAndLeavesNot
         PackWithPane(MediaPath("failing.dll"), {{"failing.so", ReadBytes(c.library)}});
     const auto vars = Run(file, {"#ran=1"});
     EXPECT_EQ(run_.exit_code, 1) << run_.err;
-    EXPECT_NE(run_.err.find("SetParentWindow failed"), std::string::npos) << run_.err;
+    EXPECT_NE(run_.err.find("(D:\\project\\failing.dll): SetParentWindow failed"),
+              std::string::npos)
+        << run_.err;
     EXPECT_NE(run_.err.find(c.failure), std::string::npos) << run_.err;
     EXPECT_EQ(run_.err.find("test plug-in shown"), std::string::npos) << run_.err;
     EXPECT_TRUE(TempEntries().empty());

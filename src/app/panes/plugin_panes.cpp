@@ -21,7 +21,8 @@ using panes::PluginExport;
 
 void Say(const objects::TKVMPlugin& pane, const std::string& text) {
   services::DebugLine(services::DebugChannel::kLoader,
-                      "plug-in " + pane.objectName().toStdString() + ": " + text);
+                      "plug-in " + pane.objectName().toStdString() + " (" +
+                          services::Cp1256ToUtf8(pane.Path) + "): " + text);
 }
 
 // Offscreen panes have no window a library could use.
@@ -75,7 +76,7 @@ void PluginPanes::Load(objects::TKVMPlugin& pane) {
 void* PluginPanes::Open(const objects::TKVMPlugin& pane) {
   const auto file = panes::FindPluginLibrary(paths_, pane.Path);
   if (!file) {
-    Say(pane, "no library for " + services::Cp1256ToUtf8(pane.Path));
+    Say(pane, "no library file");
     return nullptr;
   }
   void* library = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
