@@ -5,12 +5,11 @@
  *   10("g","").65(2)         the colour: 0 red, 1 green, 2 blue, 3 white, then round again
  *   10("g","").67(#colour)   #colour holds the number last sent
  *   10("g","").65("Hello")   a label, given back with the next line
- *   10("g","").67($last)     $last holds "label|WIDTHxHEIGHT pixels" about the last Draw call,
- *                            "pixels" or "no pixels" after a resize
+ *   10("g","").67($last)     $last describes the last Draw call: "label|WIDTHxHEIGHT pixels",
+ *                            or "... no pixels" when it came from a resize
  */
 #include <orvessa/plugin.h>
 #include <stdio.h>
-#include <string.h>
 
 #define EXPORT __attribute__((visibility("default")))
 

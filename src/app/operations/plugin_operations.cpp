@@ -1,5 +1,6 @@
 #include "app/operations/plugin_operations.h"
 
+#include <optional>
 #include <string>
 
 #include "app/operations/common_operations.h"
@@ -24,17 +25,19 @@ objects::TKVMPlugin& Pane(QObject& object) {
 }
 
 // A failure inside the library reaches the script as its error.
+void ThrowIfFailed(const std::optional<std::string>& failure) {
+  if (failure) throw script::ScriptError("Plug-in " + *failure);
+}
+
 template <class Call>
 void CallOrThrow(Call&& call) {
-  if (const auto failure = CallGuarded(call)) throw script::ScriptError("Plug-in " + *failure);
+  ThrowIfFailed(CallGuarded(call));
 }
 
 // The library's new state on screen.
 void Redraw(objects::TKVMPlugin& pane) {
   if (auto draw = PluginExport<OrvessaDraw>(pane.Library, "Draw")) {
-    if (const auto failure = panes::DrawWithPixels(pane, draw)) {
-      throw script::ScriptError("Plug-in " + *failure);
-    }
+    ThrowIfFailed(panes::DrawWithPixels(pane, draw));
   }
 }
 

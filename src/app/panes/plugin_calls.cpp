@@ -1,7 +1,9 @@
 #include "app/panes/plugin_calls.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -13,10 +15,16 @@ namespace {
 
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
-sigjmp_buf* fault_return = nullptr;
+thread_local sigjmp_buf* fault_return = nullptr;
 
 // The faulting library's frames are left behind; the caller decides whether the run goes on.
+// A fault of another thread meanwhile is no library's: it ends the process as usual.
 void ReturnFromFault(int signal) {
+  if (fault_return == nullptr) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
   siglongjmp(*fault_return, signal);
 }
 
