@@ -134,7 +134,7 @@ TEST_F(PluginPaneTest, ReadingIntoNoVariableKindShowsTheSyntaxMessageAndStoresNo
   EXPECT_EQ(run_.exit_code, 0);
 }
 
-// Every command on the pane does nothing, and the page goes on working.
+// Every command on the pane does nothing, and the presentation goes on.
 TEST_F(PluginPaneTest, APaneWithoutLibraryOrExportIgnoresItsCommands) {
   const std::string commands =
       "10(\"g\",\"\").65(3)\n10(\"g\",\"\").65(\"x\")\n10(\"g\",\"\").66(\"Paint\")\n"
@@ -155,6 +155,10 @@ TEST_F(PluginPaneTest, APaneWithoutLibraryOrExportIgnoresItsCommands) {
        MediaPath("gradient.dll"),
        {{"gradient.so", ReadBytes(ORVESSA_BARE_PLUGIN)}},
        nullptr},
+      {"a later loading step failed",
+       MediaPath("show.dll"),
+       {{"show.so", ReadBytes(ORVESSA_SHOW_THROWING_PLUGIN)}},
+       "Show failed (exception: nothing to show)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

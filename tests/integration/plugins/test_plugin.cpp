@@ -1,5 +1,6 @@
-// A plug-in that exports only SetParentWindow and Show. Built as PLUGIN_THROWS, its
-// SetParentWindow throws; as PLUGIN_FAULTS, it faults; otherwise it exports Show alone.
+// A plug-in that exports little. Built as PLUGIN_THROWS, its SetParentWindow throws; as
+// PLUGIN_FAULTS, it faults; as PLUGIN_SHOW_THROWS, Show throws and GetData is there to find out
+// whether the pane kept the library; otherwise it exports Show alone.
 #include <orvessa/plugin.h>
 
 #include <csignal>
@@ -20,7 +21,17 @@ EXPORT void SetParentWindow(std::uintptr_t) {
 }
 #endif
 
+#if defined(PLUGIN_SHOW_THROWS)
+EXPORT void Show() {
+  throw std::runtime_error("nothing to show");
+}
+
+EXPORT int GetData() {
+  return 1;
+}
+#else
 EXPORT void Show() {
   std::fputs("test plug-in shown\n", stderr);
 }
+#endif
 }
