@@ -34,12 +34,13 @@ std::string Var(const std::map<std::string, std::string>& vars, const std::strin
 // Run folders are checked through the shared temporary folder that RunLifecycleTest watches.
 class PluginPaneTest : public RunLifecycleTest {
  protected:
-  // A one-page presentation with the pane "g" whose Path is `windows_path`; `files` lie beside
-  // it, in the folder "project" of drive D:.
+  // A one-page presentation with the panes `names` whose Path is `windows_path`; `files` lie
+  // beside it, in the folder "project" of drive D:.
   std::filesystem::path PackWithPane(const std::string& windows_path,
-                                     const std::map<std::string, std::string>& files) {
+                                     const std::map<std::string, std::string>& files,
+                                     const std::vector<std::string>& names = {"g"}) {
     Json page = PageJson("Main", 200, 100);
-    page["objects"] = {PluginJson("g", windows_path)};
+    for (const std::string& name : names) page["objects"].push_back(PluginJson(name, windows_path));
     return Pack(ProjectJson({page}), files);
   }
 
@@ -114,6 +115,13 @@ TEST_F(PluginPaneTest, NumbersAndTextsGoToTheLibraryAndComeBack) {
   // A text arrives with SetFile, and the pane is drawn again after it.
   EXPECT_EQ(Var(vars, "$last"), "Hi|100x60 pixels");
   EXPECT_EQ(Var(vars, "$quoted"), "There|100x60 pixels");
+}
+
+TEST_F(PluginPaneTest, PanesNamingTheSameLibraryShareItsState) {
+  const auto vars =
+      Run(PackWithPane(MediaPath("gradient.dll"), {{"gradient.so", Gradient()}}, {"a", "b"}),
+          {"10(\"a\",\"\").65(9)\n10(\"b\",\"\").67(#n)"});
+  EXPECT_EQ(Var(vars, "#n"), "9") << run_.err;
 }
 
 TEST_F(PluginPaneTest, ResizingTellsTheLibraryTheNewSizeWithoutPixels) {
