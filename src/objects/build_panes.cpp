@@ -93,11 +93,12 @@ void BuildObject(BuildContext& context, const container::Object& object,
   plugin.Path = context.services.ParsePathDirect(record.Path);
   auto* loader = new QTimer(&context.window);
   loader->setObjectName(ComponentName("P", object.name));
-  loader->setInterval(1);
+  // Due at once rather than after 1 ms: the player loads the library when its event loop first
+  // runs, before the first show script, as the legacy loader did when building the rest of the
+  // presentation took longer than that millisecond.
+  loader->setInterval(0);
   loader->setSingleShot(true);
-  services::DebugLine(
-      services::DebugChannel::kLoader,
-      "STUB: plug-in " + plugin.objectName().toStdString() + " does not load its library");
+  loader->start();
   StackAsNewest(plugin);
 }
 

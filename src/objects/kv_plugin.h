@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <string>
 
@@ -15,6 +16,14 @@ class TKVMPlugin : public QWidget, public WindowedControl, public PageObject {
   ObjectKind Kind() const override { return ObjectKind::kPlugin; }
 
   std::string Path;
+  // The loaded library's handle, owned by the player's library list; null while the pane has
+  // none.
+  void* Library = nullptr;
+  // What the library last drew, shown at the pane's top left.
+  QImage Picture;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace orvessa::objects

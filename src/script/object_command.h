@@ -17,6 +17,9 @@ class ObjectOperation {
   ObjectOperation(Runtime& runtime, std::string_view text);
 
   int Code() const { return code_; }
+  Runtime& runtime() const { return arguments_.runtime(); }
+  // Argument k as written, unevaluated.
+  std::string Raw(int k) const { return arguments_.Raw(k); }
   std::string Text(int k) const { return arguments_.Text(k); }
   int Number(int k) const;  // rounded, ties to even
   bool Flag(int k) const { return Number(k) >= 1; }

@@ -8,6 +8,7 @@
 #include "app/operations/list_box_operations.h"
 #include "app/operations/media_operations.h"
 #include "app/operations/object_operations.h"
+#include "app/operations/plugin_operations.h"
 #include "app/operations/script_operations.h"
 #include "app/operations/shape_operations.h"
 #include "objects/kv_button.h"
@@ -63,6 +64,7 @@ constexpr ObjectOperationRow kRows[] = {
     {7, "MoveObject", {kVideo}, kBuilt, MoveVideo},
     {7, "MoveObject", kAny, kBuilt, OnWidget<MoveObject>},
     {8, "ResizeObject", {kImage}, kBuilt, On<TKVImage, ResizeImage>},
+    {8, "ResizeObject", {kPlugin}, kBuilt, ResizePlugin},
     {8, "ResizeObject", kAny, kBuilt, OnWidget<ResizeObject>},
     {9, "SetCursor", kAny, kBuilt, SetCursor},
     {10, "SetHint", kAny, kBuilt, OnWidget<SetHint>},
@@ -136,9 +138,9 @@ constexpr ObjectOperationRow kRows[] = {
     {62, "SetOffline", {kBrowser}, kNotBuilt, nullptr},
     {63, "SetTextSelection", {kBrowser}, kNotBuilt, nullptr},
     {64, "SetScrollBars", {kBrowser}, kNotBuilt, nullptr},
-    {65, "SendToPlugin", {kPlugin}, kNotBuilt, nullptr},
-    {66, "CallPlugin", {kPlugin}, kNotBuilt, nullptr},
-    {67, "ReadFromPlugin", {kPlugin}, kNotBuilt, nullptr},
+    {65, "SendToPlugin", {kPlugin}, kBuilt, SendToPlugin},
+    {66, "CallPlugin", {kPlugin}, kBuilt, CallPlugin},
+    {67, "ReadFromPlugin", {kPlugin}, kBuilt, ReadFromPlugin},
     {68, "SetTransparentColor", {kImage}, kBuilt, On<TKVImage, SetImageTransparentColor>},
     {69, "SetInterval", {kTimer}, kBuilt, On<TKVTimer, SetTimerInterval>},
     {70, "SetLineEnds", {kShape}, kBuilt, On<TKVShape, SetShapeLineEnds>},

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "integration/run_lifecycle.h"
+
+namespace orvessa::integration {
+namespace {
+
+constexpr int kPaneLeft = 20, kPaneTop = 10, kPaneWidth = 100, kPaneHeight = 60;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Json PluginJson(const std::string& name, const std::string& windows_path) {
+  Json plugin = Json::parse(R"({"kind": "plugin", "switches": {"visible": true}})");
+  plugin["name"] = name;
+  plugin["properties"] = {{"left", kPaneLeft},
+                          {"top", kPaneTop},
+                          {"width", kPaneWidth},
+                          {"height", kPaneHeight},
+                          {"Path", windows_path}};
+  return plugin;
+}
+
+std::string Var(const std::map<std::string, std::string>& vars, const std::string& name) {
+  const auto found = vars.find(name);
+  return found == vars.end() ? "(unset)" : found->second;
+}
+
+// Run folders are checked through the shared temporary folder that RunLifecycleTest watches.
+class PluginPaneTest : public RunLifecycleTest {
+ protected:
+  // A one-page presentation with the panes `names` whose Path is `windows_path`; `files` lie
+  // beside it, in the folder "project" of drive D:.
+  std::filesystem::path PackWithPane(const std::string& windows_path,
+                                     const std::map<std::string, std::string>& files,
+                                     const std::vector<std::string>& names = {"g"}) {
+    Json page = PageJson("Main", 200, 100);
+    for (const std::string& name : names) page["objects"].push_back(PluginJson(name, windows_path));
+    return Pack(ProjectJson({page}), files);
+  }
+
+  // Plays it with the --exec lines and gives the variables at the end.
+  std::map<std::string, std::string> Run(const std::filesystem::path& file,
+                                         const std::vector<std::string>& exec) {
+    std::vector<std::string> options = {"--debug", "loader", "--print-vars"};
+    for (const std::string& text : exec) {
+      options.push_back("--exec");
+      options.push_back(text);
+    }
+    run_ = Play(file, options);
+    return PrintedVariables(run_.out);
+  }
+
+  static std::string Gradient() { return ReadBytes(ORVESSA_GRADIENT_PLUGIN); }
+
+  ProcessResult run_;
+};
+
+TEST_F(PluginPaneTest, TheLibraryPaintsThePaneInTheColourOfTheNumberItWasSent) {
+  const auto file = PackWithPane(MediaPath("gradient.dll"), {{"gradient.so", Gradient()}});
+  struct Case {
+    const char* exec;
+    QColor bottom;
+  } cases[] = {
+      {"#none=0", QColor(255, 0, 0)},
+      {"10(\"g\",\"\").65(1)", QColor(0, 255, 0)},
+      {"10(\"g\",\"\").65(6)", QColor(0, 0, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exec);
+    const QImage shot = Screenshot(file, 1, {"--exec", c.exec});
+    ASSERT_FALSE(shot.isNull()) << last_run_.err;
+    const int middle = kPaneLeft + kPaneWidth / 2;
+    const QRgb top = shot.pixel(middle, kPaneTop);
+    const QRgb bottom = shot.pixel(middle, kPaneTop + kPaneHeight - 1);
+    EXPECT_TRUE(NearColor(top, Qt::black, 12)) << HexColor(top);
+    EXPECT_TRUE(NearColor(bottom, c.bottom, 12)) << HexColor(bottom);
+    const QRgb outside = shot.pixel(kPaneLeft + kPaneWidth + 5, kPaneTop + kPaneHeight / 2);
+    EXPECT_TRUE(NearColor(outside, QColor(0xC0, 0xC0, 0xC0), 6)) << HexColor(outside);
+  }
+}
+
+TEST_F(PluginPaneTest, TheWindowsNameFindsTheSharedLibraryBesideItInAnyLetterCase) {
+  struct Case {
+    const char* windows_path;
+    const char* file_name;
+  } cases[] = {
+      {"D:\\PROJECT\\Gradient.DLL", "gradient.so"},
+      {"D:\\project\\gradient.dll", "libGradient.so"},
+      {"D:\\project\\gradient.plugin", "gradient.plugin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windows_path);
+    const auto vars = Run(PackWithPane(c.windows_path, {{c.file_name, Gradient()}}),
+                          {"10(\"g\",\"\").65(5)\n10(\"g\",\"\").67(#n)"});
+    EXPECT_EQ(Var(vars, "#n"), "5") << run_.err;
+  }
+}
+
+TEST_F(PluginPaneTest, NumbersAndTextsGoToTheLibraryAndComeBack) {
+  const auto vars =
+      Run(PackWithPane(MediaPath("gradient.dll"), {{"gradient.so", Gradient()}}),
+          {"10(\"g\",\"\").65(3+4)\n10(\"g\",\"\").67(#n)\n10(\"g\",\"\").67(!flagged)",
+           "$label=\"Hi\"\n10(\"g\",\"\").65($label)\n10(\"g\",\"\").67($last)",
+           "10(\"g\",\"\").65(\"There\")\n10(\"g\",\"\").67($quoted)"});
+  EXPECT_EQ(Var(vars, "#n"), "7") << run_.err;
+  // "!" reads the number too, into a number variable.
+  EXPECT_EQ(Var(vars, "#flagged"), "7");
+  EXPECT_EQ(Var(vars, "!flagged"), "(unset)");
+  // A text arrives with SetFile, and the pane is drawn again after it.
+  EXPECT_EQ(Var(vars, "$last"), "Hi|100x60 pixels");
+  EXPECT_EQ(Var(vars, "$quoted"), "There|100x60 pixels");
+}
+
+TEST_F(PluginPaneTest, PanesNamingTheSameLibraryShareItsState) {
+  const auto vars =
+      Run(PackWithPane(MediaPath("gradient.dll"), {{"gradient.so", Gradient()}}, {"a", "b"}),
+          {"10(\"a\",\"\").65(9)\n10(\"b\",\"\").67(#n)"});
+  EXPECT_EQ(Var(vars, "#n"), "9") << run_.err;
+}
+
+TEST_F(PluginPaneTest, ResizingTellsTheLibraryTheNewSizeWithoutPixels) {
+  const auto vars = Run(PackWithPane(MediaPath("gradient.dll"), {{"gradient.so", Gradient()}}),
+                        {"10(\"g\",\"\").67($before)\n10(\"g\",\"\").8(150,40)\n"
+                         "10(\"g\",\"\").67($after)"});
+  EXPECT_EQ(Var(vars, "$before"), "|100x60 pixels") << run_.err;
+  EXPECT_EQ(Var(vars, "$after"), "|150x40 no pixels");
+}
+
+TEST_F(PluginPaneTest, ReadingIntoNoVariableKindShowsTheSyntaxMessageAndStoresNothing) {
+  const auto vars = Run(PackWithPane(MediaPath("gradient.dll"), {{"gradient.so", Gradient()}}),
+                        {"10(\"g\",\"\").65(4)\n10(\"g\",\"\").67(abc)"});
+  EXPECT_NE(run_.err.find("Orvessa Syntax Error: Excepted (! / $ / #)"), std::string::npos)
+      << run_.err;
+  EXPECT_EQ(Var(vars, "#abc"), "(unset)");
+  EXPECT_EQ(Var(vars, "$abc"), "(unset)");
+  EXPECT_EQ(run_.exit_code, 0);
+}
+
+// Every command on the pane does nothing, and the presentation goes on.
+TEST_F(PluginPaneTest, APaneWithoutLibraryOrExportIgnoresItsCommands) {
+  const std::string commands =
+      "10(\"g\",\"\").65(3)\n10(\"g\",\"\").65(\"x\")\n10(\"g\",\"\").66(\"Paint\")\n"
+      "10(\"g\",\"\").8(150,40)\n10(\"g\",\"\").67(#n)\n10(\"g\",\"\").67($t)\n#after=1";
+  struct Case {
+    const char* why;
+    std::string windows_path;
+    std::map<std::string, std::string> files;
+    const char* loader_says;
+  } cases[] = {
+      {"no such file", MediaPath("none.dll"), {}, "no library file"},
+      {"not a library",
+       MediaPath("junk.dll"),
+       {{"junk.so", "MZ\x90 not an ELF file"}},
+       "cannot load"},
+      // It exports none of the calls below.
+      {"no exports",
+       MediaPath("gradient.dll"),
+       {{"gradient.so", ReadBytes(ORVESSA_BARE_PLUGIN)}},
+       nullptr},
+      {"a later loading step failed",
+       MediaPath("show.dll"),
+       {{"show.so", ReadBytes(ORVESSA_SHOW_THROWING_PLUGIN)}},
+       "Show failed (exception: nothing to show)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto vars = Run(PackWithPane(c.windows_path, c.files), {commands});
+    if (c.loader_says) {
+      EXPECT_NE(run_.err.find(c.loader_says), std::string::npos) << run_.err;
+    }
+    EXPECT_EQ(Var(vars, "#after"), "1") << run_.err;
+    EXPECT_EQ(Var(vars, "#n"), "(unset)");
+    EXPECT_EQ(Var(vars, "$t"), "(unset)");
+    EXPECT_EQ(run_.exit_code, 0);
+  }
+}
+
+TEST_F(PluginPaneTest, ALibraryThatFailsToTakeItsWindowEndsThePlayerAndLeavesNothingBehind) {
+  struct Case {
+    const char* why;
+    const char* library;
+    const char* failure;
+  } cases[] = {
+      {"an exception", ORVESSA_THROWING_PLUGIN, "no window for this plug-in"},
+      {"a fault", ORVESSA_FAULTING_PLUGIN, "Segmentation fault"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto file =
+        PackWithPane(MediaPath("failing.dll"), {{"failing.so", ReadBytes(c.library)}});
+    const auto vars = Run(file, {"#ran=1"});
+    EXPECT_EQ(run_.exit_code, 1) << run_.err;
+    EXPECT_NE(run_.err.find("(D:\\project\\failing.dll): SetParentWindow failed"),
+              std::string::npos)
+        << run_.err;
+    EXPECT_NE(run_.err.find(c.failure), std::string::npos) << run_.err;
+    EXPECT_EQ(run_.err.find("test plug-in shown"), std::string::npos) << run_.err;
+    EXPECT_TRUE(TempEntries().empty());
+  }
+}
+
+}  // namespace
+}  // namespace orvessa::integration
