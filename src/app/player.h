@@ -16,6 +16,7 @@
 #include "app/message_boxes.h"
 #include "app/object_events.h"
 #include "app/page_table.h"
+#include "app/panes/flash_panes.h"
 #include "app/project_cursors.h"
 #include "app/qt_host.h"
 #include "app/script_runner.h"
@@ -91,7 +92,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   script::BoxAnswer AskMessageBox(const QString& text, const QString& caption, int style) override;
   const std::vector<script::UserFunction>& UserFunctions() override { return user_functions_; }
   void CloseMainWindow() override;
-  bool FlashAvailable() override { return false; }
+  bool FlashAvailable() override { return flash_.Available(); }
   void Terminate() override { build_terminated_ = true; }
   std::string ParsePathDirect(std::string_view path) override;
   QWidget* MainWindow() override { return pages_.GetFormByNum(1); }
@@ -129,6 +130,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   ScriptRunner runner_;
   ObjectEvents object_events_;
   MediaPlayback media_;
+  FlashPanes flash_;
   RunChanges changes_;
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;

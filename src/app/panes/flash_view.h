@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWebEngineView>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "objects/kv_flash.h"
+
+namespace orvessa::services {
+class DosPaths;
+}
+
+namespace orvessa::app {
+
+// The runtime of one Flash pane: a web view filling the pane, whose host page runs the SWF
+// runtime. Texts the movie sends arrive as UTF-8.
+class FlashView final : public QWebEngineView, public objects::FlashRuntime {
+ public:
+  struct Events {
+    std::function<void(const std::string& command, const std::string& args)> fs_command;
+    std::function<void(const std::string& request)> flash_call;
+  };
+
+  // Attaches itself to `flash`, as its child; `paths` maps the Windows paths of movies.
+  FlashView(objects::TKVFlash& flash, const std::filesystem::path& runtime_folder,
+            const services::DosPaths& paths, Events events);
+  ~FlashView() override;
+
+  void LoadMovie() override;
+  void Play() override;
+  void Stop() override;
+  void SettingsChanged() override;
+  void GotoFrame(int frame) override;
+  void SetVariable(const std::string& name, const std::string& value) override;
+  std::optional<std::string> GetVariable(const std::string& name) override;
+
+  // A line from the host page's console.
+  void Report(const QString& line);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs `script` once the host page is ready.
+  void RunWhenReady(const QString& script);
+  std::string PaneName() const;
+
+  objects::TKVFlash& flash_;
+  const services::DosPaths& paths_;
+  Events events_;
+  bool ready_ = false;
+  QStringList waiting_;
+};
+
+}  // namespace orvessa::app

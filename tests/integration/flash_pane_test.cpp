@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "integration/player_fixture.h"
+#include "media_fixtures/swf_fixture.h"
+
+namespace orvessa::integration {
+namespace {
+
+using media_fixtures::SwfMovie;
+using media_fixtures::SwfScript;
+
+// The web engine shows a movie's first frame some 1.5 s after the page is built.
+constexpr int kMovieRunsMs = 6000;
+
+Json FlashJson(const std::string& name, const std::string& movie_file,
+               std::vector<std::string> evnt_fs, std::vector<std::string> evnt_fc) {
+  Json flash = Json::parse(R"({
+    "kind": "flash",
+    "switches": {"visible": true, "playing": true, "loop": true, "menu": false, "quality": 1,
+                 "scale_mode": 0, "background_color": "FFFFFF"},
+    "properties": {"left": 10, "top": 10, "width": 200, "height": 100, "RealCursor": 0,
+                   "frame_number": 0, "hint": ""}
+  })");
+  flash["name"] = name;
+  flash["properties"]["movie"] = MediaPath(movie_file);
+  flash["properties"]["evntFS"] = std::move(evnt_fs);
+  flash["properties"]["evntFC"] = std::move(evnt_fc);
+  return flash;
+}
+
+class FlashPaneTest : public PlayerTest {
+ protected:
+  std::map<std::string, std::string> Run(const Json& flash, const std::string& movie,
+                                         std::vector<std::string> options = {}) {
+    Json page = PageJson("Main", 320, 240);
+    page["objects"] = {flash};
+    options.push_back("--print-vars");
+    run_ = Play(Pack(ProjectJson({page}), {{"movie.swf", movie}}), options, kMovieRunsMs);
+    return PrintedVariables(run_.out);
+  }
+
+  static std::string Var(const std::map<std::string, std::string>& vars, const std::string& name) {
+    const auto found = vars.find(name);
+    return found == vars.end() ? "(unset)" : found->second;
+  }
+
+  ProcessResult run_;
+};
+
+TEST_F(FlashPaneTest, FsCommandAndExternalInterfaceCallRunTheirScriptsWithTheirVariables) {
+  SwfScript script;
+  script.fs_commands.push_back({"notify", "one & two"});
+  script.external_calls.push_back({"reportScore", {"a<b", "7"}});
+  const Json flash = FlashJson("movie", "movie.swf", {"$fs=$fs+$_command+\"|\"+$_args+\";\""},
+                               {"$fc=$fc+$_request+\";\""});
+  const auto vars = Run(flash, SwfMovie(script));
+  EXPECT_EQ(Var(vars, "$fs"), "notify|one & two;") << run_.err;
+  EXPECT_EQ(Var(vars, "$fc"),
+            "<invoke name=\"reportScore\" returntype=\"xml\"><arguments><string>a&lt;b</string>"
+            "<string>7</string></arguments></invoke>;")
+      << run_.err;
+}
+
+TEST_F(FlashPaneTest, AFileThatIsNotAMovieIsReportedAndThePresentationGoesOn) {
+  Json page = PageJson("Main", 320, 240);
+  page["objects"] = {FlashJson("movie", "movie.swf", {"$fs=\"ran\""}, {}),
+                     TimerJson("t", 50, {"#ticks=#ticks+1"})};
+  run_ = Play(Pack(ProjectJson({page}), {{"movie.swf", "<html>not a movie</html>"}}),
+              {"--debug", "media", "--print-vars"}, 1500);
+  const auto vars = PrintedVariables(run_.out);
+  EXPECT_NE(run_.err.find("[media] Flash movie of OBJmovie: "), std::string::npos) << run_.err;
+  EXPECT_NE(run_.err.find("movie.swf is not an SWF file"), std::string::npos) << run_.err;
+  EXPECT_GT(std::stoi(Var(vars, "#ticks")), 5) << run_.err;
+  EXPECT_EQ(Var(vars, "$fs"), "(unset)");
+}
+
+}  // namespace
+}  // namespace orvessa::integration

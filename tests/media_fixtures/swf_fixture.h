@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvessa::media_fixtures {
+
+// What the first frame of SwfMovie does, in this order, before the movie stops itself.
+struct SwfScript {
+  // FSCommand(command, args): a GetURL action to "FSCommand:" + command with the args as target.
+  struct FsCommand {
+    std::string command, args;
+  };
+  // flash.external.ExternalInterface.call(function, arguments...), with text arguments.
+  struct ExternalCall {
+    std::string function;
+    std::vector<std::string> arguments;
+  };
+  std::vector<FsCommand> fs_commands;
+  std::vector<ExternalCall> external_calls;
+};
+
+// An uncompressed ("FWS") version 8 movie of 200 x 100 pixels with an AVM1 action block in its
+// only frame. Texts are written as they are given (UTF-8 for a version 8 movie).
+std::string SwfMovie(const SwfScript& script);
+
+}  // namespace orvessa::media_fixtures
