@@ -51,13 +51,19 @@ TEST_F(FlashPaneTest, FsCommandAndExternalInterfaceCallRunTheirScriptsWithTheirV
   SwfScript script;
   script.fs_commands.push_back({"notify", "one & two"});
   script.external_calls.push_back({"reportScore", {"a<b", "7"}});
-  const Json flash = FlashJson("movie", "movie.swf", {"$fs=$fs+$_command+\"|\"+$_args+\";\""},
-                               {"$fc=$fc+$_request+\";\""});
+  const Json flash =
+      FlashJson("movie", "movie.swf", {"$fs=$fs+$_command+\"|\"+$_args+\";\""},
+                {"$fc=$fc+$_request+\";\"", "$v=32(\"movie\",\"score\")", "$after=\"read\""});
   const auto vars = Run(flash, SwfMovie(script));
   EXPECT_EQ(Var(vars, "$fs"), "notify|one & two;") << run_.err;
   EXPECT_EQ(Var(vars, "$fc"),
             "<invoke name=\"reportScore\" returntype=\"xml\"><arguments><string>a&lt;b</string>"
             "<string>7</string></arguments></invoke>;")
+      << run_.err;
+  // The runtime cannot read a movie's variables: the read fails instead of inventing a value.
+  EXPECT_EQ(Var(vars, "$after"), "(unset)");
+  EXPECT_NE(run_.err.find("The variable \"score\" of the Flash movie \"movie\" cannot be read"),
+            std::string::npos)
       << run_.err;
 }
 
