@@ -30,10 +30,11 @@ Json FlashJson(const std::string& name, const std::string& movie_file,
 
 class FlashPaneTest : public PlayerTest {
  protected:
-  std::map<std::string, std::string> Run(const Json& flash, const std::string& movie,
+  // Plays a one-page presentation holding `objects`, with `movie` beside it as "movie.swf".
+  std::map<std::string, std::string> Run(std::vector<Json> objects, const std::string& movie,
                                          std::vector<std::string> options = {}) {
     Json page = PageJson("Main", 320, 240);
-    page["objects"] = {flash};
+    page["objects"] = std::move(objects);
     options.push_back("--print-vars");
     run_ = Play(Pack(ProjectJson({page}), {{"movie.swf", movie}}), options, kMovieRunsMs);
     return PrintedVariables(run_.out);
@@ -51,20 +52,52 @@ TEST_F(FlashPaneTest, FsCommandAndExternalInterfaceCallRunTheirScriptsWithTheirV
   SwfScript script;
   script.fs_commands.push_back({"notify", "one & two"});
   script.external_calls.push_back({"reportScore", {"a<b", "7"}});
-  const Json flash =
-      FlashJson("movie", "movie.swf", {"$fs=$fs+$_command+\"|\"+$_args+\";\""},
-                {"$fc=$fc+$_request+\";\"", "$v=32(\"movie\",\"score\")", "$after=\"read\""});
-  const auto vars = Run(flash, SwfMovie(script));
+  const Json flash = FlashJson("movie", "movie.swf", {"$fs=$fs+$_command+\"|\"+$_args+\";\""},
+                               {"$fc=$fc+$_request+\";\""});
+  const auto vars = Run({flash}, SwfMovie(script));
   EXPECT_EQ(Var(vars, "$fs"), "notify|one & two;") << run_.err;
   EXPECT_EQ(Var(vars, "$fc"),
             "<invoke name=\"reportScore\" returntype=\"xml\"><arguments><string>a&lt;b</string>"
             "<string>7</string></arguments></invoke>;")
       << run_.err;
-  // The runtime cannot read a movie's variables: the read fails instead of inventing a value.
-  EXPECT_EQ(Var(vars, "$after"), "(unset)");
-  EXPECT_NE(run_.err.find("The variable \"score\" of the Flash movie \"movie\" cannot be read"),
+}
+
+// The movie's variables are read and set from the movie's own events, once it runs.
+TEST_F(FlashPaneTest, ScriptsReadAndSetTheMoviesVariables) {
+  SwfScript script;
+  script.variables.push_back({"score", "42"});
+  script.fs_commands.push_back({"ready", ""});
+  script.external_calls.push_back({"done", {}});
+  const Json flash =
+      FlashJson("movie", "movie.swf",
+                {"$before=32(\"movie\",\"score\")", "10(\"movie\",\"\").80(\"score\",\"7\")",
+                 "$after=32(\"movie\",\"score\")"},
+                {"$v=32(\"movie\",\"nothing\")", "$reached=\"yes\""});
+  const auto vars = Run({flash}, SwfMovie(script), {"--debug", "media"});
+  EXPECT_EQ(Var(vars, "$before"), "42") << run_.err;
+  EXPECT_EQ(Var(vars, "$after"), "7") << run_.err;
+  // A variable the movie does not have is an error, not an empty text.
+  EXPECT_EQ(Var(vars, "$reached"), "(unset)");
+  EXPECT_NE(run_.err.find("The variable \"nothing\" of the Flash movie \"movie\" cannot be read"),
             std::string::npos)
       << run_.err;
+}
+
+// A movie the pane cannot give its callbacks still loads; reading its variables fails and says
+// why on the media channel.
+TEST_F(FlashPaneTest, AnActionScript3MovieCannotHaveItsVariablesRead) {
+  SwfScript script;
+  script.variables.push_back({"score", "42"});
+  const Json reader = TimerJson("reader", 3000, {"$v=32(\"movie\",\"score\")", "$reached=\"yes\""});
+  const auto vars = Run({FlashJson("movie", "movie.swf", {}, {}), reader}, SwfMovie(script, true),
+                        {"--debug", "media"});
+  EXPECT_EQ(Var(vars, "$reached"), "(unset)");
+  EXPECT_NE(run_.err.find("[media] STUB: the Flash movie of OBJmovie cannot read its variable "
+                          "score: only a movie of the first ActionScript"),
+            std::string::npos)
+      << run_.err;
+  EXPECT_NE(run_.err.find("The variable \"score\" of the Flash movie \"movie\" cannot be read"),
+            std::string::npos);
 }
 
 TEST_F(FlashPaneTest, AFileThatIsNotAMovieIsReportedAndThePresentationGoesOn) {

@@ -9,13 +9,20 @@ namespace {
 
 constexpr int kTwipsPerPixel = 20;
 
-enum TagCode : std::uint16_t { kEnd = 0, kShowFrame = 1, kSetBackgroundColor = 9, kDoAction = 12 };
+enum TagCode : std::uint16_t {
+  kEnd = 0,
+  kShowFrame = 1,
+  kSetBackgroundColor = 9,
+  kDoAction = 12,
+  kFileAttributes = 69,
+};
 
 enum Action : std::uint8_t {
   kEndActions = 0x00,
   kStop = 0x07,
   kPop = 0x17,
   kGetVariable = 0x1C,
+  kSetVariable = 0x1D,
   kGetMember = 0x4E,
   kCallMethod = 0x52,
   kGetUrl = 0x83,
@@ -87,8 +94,12 @@ std::string ExternalCallActions(const SwfScript::ExternalCall& call) {
 
 }  // namespace
 
-std::string SwfMovie(const SwfScript& script) {
+std::string SwfMovie(const SwfScript& script, bool actionscript3) {
   std::string actions;
+  for (const auto& variable : script.variables) {
+    actions += PushString(variable.name) + PushString(variable.value);
+    actions += static_cast<char>(kSetVariable);
+  }
   for (const auto& fs : script.fs_commands) actions += FsCommandActions(fs);
   for (const auto& call : script.external_calls) actions += ExternalCallActions(call);
   actions += static_cast<char>(kStop);
@@ -97,6 +108,7 @@ std::string SwfMovie(const SwfScript& script) {
   std::string body = FrameRect(200, 100);
   AppendU16(body, 12 << 8);  // frames per second, 8.8 fixed point
   AppendU16(body, 1);        // frame count
+  if (actionscript3) body += Tag(kFileAttributes, std::string("\x08\0\0\0", 4));
   body += Tag(kSetBackgroundColor, std::string("\xFF\xFF\xFF", 3));
   body += Tag(kDoAction, actions);
   body += Tag(kShowFrame, {});

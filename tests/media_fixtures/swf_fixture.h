@@ -16,12 +16,19 @@ struct SwfScript {
     std::string function;
     std::vector<std::string> arguments;
   };
+  // name = value, text variables of the main timeline, set first.
+  struct Variable {
+    std::string name, value;
+  };
+  std::vector<Variable> variables;
   std::vector<FsCommand> fs_commands;
   std::vector<ExternalCall> external_calls;
 };
 
 // An uncompressed ("FWS") version 8 movie of 200 x 100 pixels with an AVM1 action block in its
-// only frame. Texts are written as they are given (UTF-8 for a version 8 movie).
-std::string SwfMovie(const SwfScript& script);
+// only frame. Texts are written as they are given (UTF-8 for a version 8 movie). With
+// `actionscript3` its file attributes declare it a movie of the second ActionScript (AVM2),
+// although its actions stay AVM1.
+std::string SwfMovie(const SwfScript& script, bool actionscript3 = false);
 
 }  // namespace orvessa::media_fixtures

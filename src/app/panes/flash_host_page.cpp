@@ -42,6 +42,15 @@ window.orvessa = {
   },
   play() { if (player) player.play(); },
   stop() { if (player) player.pause(); },
+  // A callback the movie registered; its result as text, null when there is none.
+  call(name, ...args) {
+    try {
+      const value = player ? player.ruffle().callExternalInterface(name, ...args) : null;
+      return value === undefined || value === null ? null : String(value);
+    } catch (error) {
+      return null;
+    }
+  },
 };
 </script>
 <script src="ruffle.js"></script>
@@ -82,10 +91,22 @@ QJsonObject FlashMovieOptions(const objects::TKVFlash& flash) {
   };
 }
 
+namespace {
+
+QString Spread(const QJsonArray& arguments) {
+  return "..." + QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+}
+
+}  // namespace
+
 QString FlashLoadScript(const QUrl& movie, const QJsonObject& options) {
-  const QJsonArray arguments{movie.toString(QUrl::FullyEncoded), options};
-  const QString list = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
-  return "orvessa.load(..." + list + ");";
+  return "orvessa.load(" + Spread({movie.toString(QUrl::FullyEncoded), options}) + ");";
+}
+
+QString FlashCallScript(const QString& callback, const QStringList& arguments) {
+  QJsonArray list{callback};
+  for (const QString& argument : arguments) list.append(argument);
+  return "orvessa.call(" + Spread(list) + ");";
 }
 
 }  // namespace orvessa::app

@@ -1,38 +1,49 @@
 #include "app/panes/flash_view.h"
 
 #include <QEvent>
+#include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
 #include "app/panes/flash_host_page.h"
 #include "app/panes/flash_invoke.h"
 #include "app/panes/flash_movie_file.h"
+#include "app/panes/flash_movie_rewrite.h"
 #include "services/debug_log.h"
 #include "services/dos_paths.h"
 
 namespace orvessa::app {
 namespace {
 
+// How long a variable read waits for the movie's answer.
+constexpr int kReadTimeoutMs = 2000;
+
 void MediaLine(const std::string& line) {
   services::DebugLine(services::DebugChannel::kMedia, line);
 }
 
-// Hands the host page's console lines to the view.
+// Hands the host page's console lines to the view, from the event loop: the web engine answers
+// no script call of a variable read made while it is still delivering the line.
 class HostPage final : public QWebEnginePage {
  public:
-  HostPage(FlashView& view) : QWebEnginePage(&view), view_(view) {}
+  explicit HostPage(FlashView& view) : QWebEnginePage(&view), view_(&view) {}
 
  protected:
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                 const QString&) override {
-    view_.Report(message);
+    QTimer::singleShot(0, view_, [view = view_, message] {
+      if (view) view->Report(message);
+    });
   }
 
  private:
-  FlashView& view_;
+  QPointer<FlashView> view_;
 };
 
 }  // namespace
@@ -87,9 +98,38 @@ void FlashView::LoadMovie() {
   if (!flash_.Loop) {
     MediaLine("STUB: the Flash movie of " + PaneName() + " loops although its loop is off");
   }
-  if (flash_.FrameNum > 0) GotoFrame(flash_.FrameNum);
-  RunWhenReady(FlashLoadScript(QUrl::fromLocalFile(QString::fromStdString(file.string())),
+  const std::filesystem::path movie = MovieWithCallbacks(file);
+  RunWhenReady(FlashLoadScript(QUrl::fromLocalFile(QString::fromStdString(movie.string())),
                                FlashMovieOptions(flash_)));
+  if (flash_.FrameNum > 0) {
+    MediaLine("STUB: the Flash movie of " + PaneName() + " starts at its first frame, not at " +
+              std::to_string(flash_.FrameNum));
+  }
+}
+
+std::filesystem::path FlashView::MovieWithCallbacks(const std::filesystem::path& file) {
+  has_callbacks_ = false;
+  QFile in(QString::fromStdString(file.string()));
+  if (!copies_.isValid() || !in.open(QIODevice::ReadOnly)) return file;
+  const std::optional<std::string> movie = WithPaneCallbacks(in.readAll().toStdString());
+  if (!movie) return file;
+  const QString copy = copies_.filePath(QString("movie%1.swf").arg(++copies_made_));
+  QFile out(copy);
+  if (!out.open(QIODevice::WriteOnly) ||
+      out.write(movie->data(), static_cast<qint64>(movie->size())) !=
+          static_cast<qint64>(movie->size())) {
+    return file;
+  }
+  has_callbacks_ = true;
+  return copy.toStdString();
+}
+
+bool FlashView::CanCall(const std::string& what) const {
+  if (!has_callbacks_) {
+    MediaLine("STUB: the Flash movie of " + PaneName() + " cannot " + what +
+              ": only a movie of the first ActionScript, not LZMA-compressed, can");
+  }
+  return has_callbacks_;
 }
 
 void FlashView::Play() {
@@ -106,17 +146,35 @@ void FlashView::SettingsChanged() {
 }
 
 void FlashView::GotoFrame(int frame) {
-  MediaLine("STUB: the Flash movie of " + PaneName() + " cannot go to frame " +
-            std::to_string(frame));
+  if (!CanCall("go to frame " + std::to_string(frame))) return;
+  RunWhenReady(FlashCallScript(kGotoCallback, {QString::number(frame)}));
 }
 
-void FlashView::SetVariable(const std::string& name, const std::string&) {
-  MediaLine("STUB: the Flash movie of " + PaneName() + " cannot set its variable " + name);
+void FlashView::SetVariable(const std::string& name, const std::string& value) {
+  if (!CanCall("set its variable " + name)) return;
+  RunWhenReady(
+      FlashCallScript(kSetCallback, {QString::fromStdString(name), QString::fromStdString(value)}));
 }
 
+// Scripts wait for the answer, so the page runs the call while the rest of the program waits
+// (user input is held back meanwhile).
 std::optional<std::string> FlashView::GetVariable(const std::string& name) {
-  MediaLine("STUB: the Flash movie of " + PaneName() + " cannot read its variable " + name);
-  return std::nullopt;
+  if (!ready_ || !CanCall("read its variable " + name)) return std::nullopt;
+  QEventLoop loop;
+  QVariant answer;
+  bool answered = false;
+  QPointer<QEventLoop> waiting(&loop);
+  page()->runJavaScript(FlashCallScript(kGetCallback, {QString::fromStdString(name)}),
+                        [&answer, &answered, waiting](const QVariant& result) {
+                          if (!waiting) return;
+                          answer = result;
+                          answered = true;
+                          waiting->quit();
+                        });
+  QTimer::singleShot(kReadTimeoutMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!answered || answer.isNull() || !answer.isValid()) return std::nullopt;
+  return answer.toString().toStdString();
 }
 
 void FlashView::Report(const QString& line) {

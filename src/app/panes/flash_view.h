@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <QWebEngineView>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,10 @@ class FlashView final : public QWebEngineView, public objects::FlashRuntime {
  private:
   // Runs `script` once the host page is ready.
   void RunWhenReady(const QString& script);
+  // The file to load: a copy of the movie with the pane's callbacks when it can take them.
+  std::filesystem::path MovieWithCallbacks(const std::filesystem::path& file);
+  // Whether the callbacks are there, else a STUB line saying what cannot be done.
+  bool CanCall(const std::string& what) const;
   std::string PaneName() const;
 
   objects::TKVFlash& flash_;
@@ -51,6 +56,9 @@ class FlashView final : public QWebEngineView, public objects::FlashRuntime {
   Events events_;
   bool ready_ = false;
   QStringList waiting_;
+  QTemporaryDir copies_;
+  int copies_made_ = 0;
+  bool has_callbacks_ = false;
 };
 
 }  // namespace orvessa::app
