@@ -83,6 +83,18 @@ TEST_F(FlashPaneTest, ScriptsReadAndSetTheMoviesVariables) {
       << run_.err;
 }
 
+// Frames count from 0, as the control's frame number does; the movie stops at the frame.
+TEST_F(FlashPaneTest, SetFlashFrameGoesToThatFrame) {
+  SwfScript script;
+  script.fs_commands.push_back({"start", ""});
+  script.more_frames = 3;
+  const Json flash = FlashJson("movie", "movie.swf", {"$log=$log+$_command+$_args+\";\""}, {});
+  const Json mover =
+      TimerJson("mover", 3000, {"10(\"movie\",\"\").61(2)", "10(\"mover\",\"\").3(0)"});
+  const auto vars = Run({flash, mover}, SwfMovie(script));
+  EXPECT_EQ(Var(vars, "$log"), "start;frame3;") << run_.err;
+}
+
 // A movie the pane cannot give its callbacks still loads; reading its variables fails and says
 // why on the media channel.
 TEST_F(FlashPaneTest, AnActionScript3MovieCannotHaveItsVariablesRead) {

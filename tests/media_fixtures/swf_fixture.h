@@ -23,10 +23,12 @@ struct SwfScript {
   std::vector<Variable> variables;
   std::vector<FsCommand> fs_commands;
   std::vector<ExternalCall> external_calls;
+  // Frames after the first; each calls FSCommand("frame", its number counted from 1) and stops.
+  int more_frames = 0;
 };
 
 // An uncompressed ("FWS") version 8 movie of 200 x 100 pixels with an AVM1 action block in its
-// only frame. Texts are written as they are given (UTF-8 for a version 8 movie). With
+// first frame. Texts are written as they are given (UTF-8 for a version 8 movie). With
 // `actionscript3` its file attributes declare it a movie of the second ActionScript (AVM2),
 // although its actions stay AVM1.
 std::string SwfMovie(const SwfScript& script, bool actionscript3 = false);

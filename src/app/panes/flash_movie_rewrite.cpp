@@ -20,6 +20,7 @@ enum Action : std::uint8_t {
   kSetVariable = 0x1D,
   kReturn = 0x3E,
   kAdd2 = 0x47,
+  kToNumber = 0x4A,
   kGetMember = 0x4E,
   kCallMethod = 0x52,
   kPush = 0x96,
@@ -91,8 +92,10 @@ std::string CallbackActions() {
       ParameterValue("orvessa_name") + static_cast<char>(kGetVariable) + static_cast<char>(kReturn);
   const std::string set = ParameterValue("orvessa_name") + ParameterValue("orvessa_value") +
                           static_cast<char>(kSetVariable);
-  const std::string go = ParameterValue("orvessa_frame") + PushInteger(1) +
-                         static_cast<char>(kAdd2) + ActionRecord(kGotoFrame2, std::string(1, '\0'));
+  // The frame arrives as text; as a number from 0 it goes to the frame one further on.
+  const std::string go = ParameterValue("orvessa_frame") + static_cast<char>(kToNumber) +
+                         PushInteger(1) + static_cast<char>(kAdd2) +
+                         ActionRecord(kGotoFrame2, std::string(1, '\0'));
   std::string out = Callback(kGetCallback, {"orvessa_name"}, get);
   out += Callback(kSetCallback, {"orvessa_name", "orvessa_value"}, set);
   out += Callback(kGotoCallback, {"orvessa_frame"}, go);

@@ -47,5 +47,11 @@ TEST(FlashLoadScript, QuotesAndEncodesTheMovieAddress) {
             R"(orvessa.load(...["file:///tmp/it's%20%22new%22/f%C3%AElm.swf",{"menu":false}]);)");
 }
 
+// Arguments stay texts, quotes and line breaks included.
+TEST(FlashCallScript, PassesTextArguments) {
+  EXPECT_EQ(FlashCallScript("orvessaSet", {"a\"b", "1\n2"}).toStdString(),
+            R"(orvessa.call(...["orvessaSet","a\"b","1\n2"]);)");
+}
+
 }  // namespace
 }  // namespace orvessa::app
