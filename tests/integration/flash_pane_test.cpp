@@ -83,14 +83,16 @@ TEST_F(FlashPaneTest, ScriptsReadAndSetTheMoviesVariables) {
       << run_.err;
 }
 
-// Frames count from 0, as the control's frame number does; the movie stops at the frame.
+// Frames count from 0, as the control's frame number does; the movie stops at the frame. The
+// movie's first command starts the timer that moves it.
 TEST_F(FlashPaneTest, SetFlashFrameGoesToThatFrame) {
   SwfScript script;
   script.fs_commands.push_back({"start", ""});
   script.more_frames = 3;
-  const Json flash = FlashJson("movie", "movie.swf", {"$log=$log+$_command+$_args+\";\""}, {});
-  const Json mover =
-      TimerJson("mover", 3000, {"10(\"movie\",\"\").61(2)", "10(\"mover\",\"\").3(0)"});
+  const Json flash = FlashJson("movie", "movie.swf",
+                               {"$log=$log+$_command+$_args+\";\"", "10(\"mover\",\"\").3(1)"}, {});
+  Json mover = TimerJson("mover", 300, {"10(\"mover\",\"\").3(0)", "10(\"movie\",\"\").61(2)"});
+  mover["switches"]["enabled"] = false;
   const auto vars = Run({flash, mover}, SwfMovie(script));
   EXPECT_EQ(Var(vars, "$log"), "start;frame3;") << run_.err;
 }

@@ -19,8 +19,10 @@ FlashPanes::FlashPanes(std::optional<std::filesystem::path> runtime_folder,
 
 void FlashPanes::BindPage(QWidget& page) {
   if (!runtime_folder_) return;
-  for (auto* flash : page.findChildren<objects::TKVFlash*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (flash->Runtime()) continue;
+  // The pane class has no meta-object of its own, so findChildren would take every widget.
+  for (QObject* child : page.children()) {
+    auto* flash = dynamic_cast<objects::TKVFlash*>(child);
+    if (!flash || flash->Runtime()) continue;
     FlashView::Events events{[this, flash](const std::string& command, const std::string& args) {
                                values_.SetStringVar("_command", services::Utf8ToCp1256(command));
                                values_.SetStringVar("_args", services::Utf8ToCp1256(args));
