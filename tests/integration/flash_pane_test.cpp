@@ -97,6 +97,47 @@ TEST_F(FlashPaneTest, SetFlashFrameGoesToThatFrame) {
   EXPECT_EQ(Var(vars, "$log"), "start;frame3;") << run_.err;
 }
 
+// The record's frame number, counted from 0, is where the movie goes once its first frame ran.
+TEST_F(FlashPaneTest, TheRecordsFrameNumberIsWhereTheMovieStarts) {
+  SwfScript script;
+  script.fs_commands.push_back({"start", ""});
+  script.more_frames = 3;
+  Json flash = FlashJson("movie", "movie.swf", {"$log=$log+$_command+$_args+\";\""}, {});
+  flash["properties"]["frame_number"] = 2;
+  const auto vars = Run({flash}, SwfMovie(script));
+  EXPECT_EQ(Var(vars, "$log"), "start;frame3;") << run_.err;
+}
+
+// A movie of three frames that plays on: each loop logs "start;frame2;frame3;".
+TEST_F(FlashPaneTest, WithItsLoopOffAMovieStopsAtItsLastFrame) {
+  SwfScript script;
+  script.fs_commands.push_back({"start", ""});
+  script.more_frames = 2;
+  script.stops = false;
+  struct Case {
+    const char* why;
+    bool record_loop;
+    const char* script_line;  // after the logging line
+    bool loops;
+  } cases[] = {
+      {"loop on", true, "", true},
+      {"loop off in the record", false, "", false},
+      {"loop switched off by the first command", true, "10(\"movie\",\"\").42(0)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Json flash =
+        FlashJson("movie", "movie.swf", {"$log=$log+$_command+$_args+\";\"", c.script_line}, {});
+    flash["switches"]["loop"] = c.record_loop;
+    const std::string log = Var(Run({flash}, SwfMovie(script)), "$log");
+    if (c.loops) {
+      EXPECT_EQ(log.rfind("start;frame2;frame3;start;frame2;", 0), 0u) << log << run_.err;
+    } else {
+      EXPECT_EQ(log, "start;frame2;frame3;") << run_.err;
+    }
+  }
+}
+
 // A movie the pane cannot give its callbacks still loads; reading its variables fails and says
 // why on the media channel.
 TEST_F(FlashPaneTest, AnActionScript3MovieCannotHaveItsVariablesRead) {

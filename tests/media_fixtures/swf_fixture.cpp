@@ -102,17 +102,18 @@ std::string SwfMovie(const SwfScript& script, bool actionscript3) {
   }
   for (const auto& fs : script.fs_commands) actions += FsCommandActions(fs);
   for (const auto& call : script.external_calls) actions += ExternalCallActions(call);
-  const std::string stop{static_cast<char>(kStop), static_cast<char>(kEndActions)};
+  const std::string stop = script.stops ? std::string(1, static_cast<char>(kStop)) : "";
 
   std::string body = FrameRect(200, 100);
   AppendU16(body, 12 << 8);  // frames per second, 8.8 fixed point
   AppendU16(body, static_cast<std::uint32_t>(1 + script.more_frames));
   if (actionscript3) body += Tag(kFileAttributes, std::string("\x08\0\0\0", 4));
   body += Tag(kSetBackgroundColor, std::string("\xFF\xFF\xFF", 3));
-  body += Tag(kDoAction, actions + stop);
+  body += Tag(kDoAction, actions + stop + static_cast<char>(kEndActions));
   body += Tag(kShowFrame, {});
   for (int frame = 2; frame <= 1 + script.more_frames; ++frame) {
-    body += Tag(kDoAction, FsCommandActions({"frame", std::to_string(frame)}) + stop);
+    body += Tag(kDoAction, FsCommandActions({"frame", std::to_string(frame)}) + stop +
+                               static_cast<char>(kEndActions));
     body += Tag(kShowFrame, {});
   }
   body += Tag(kEnd, {});

@@ -23,8 +23,10 @@ struct SwfScript {
   std::vector<Variable> variables;
   std::vector<FsCommand> fs_commands;
   std::vector<ExternalCall> external_calls;
-  // Frames after the first; each calls FSCommand("frame", its number counted from 1) and stops.
+  // Frames after the first; each calls FSCommand("frame", its number counted from 1).
   int more_frames = 0;
+  // Whether each frame stops the movie; else it plays on, and starts again after its last.
+  bool stops = true;
 };
 
 // An uncompressed ("FWS") version 8 movie of 200 x 100 pixels with an AVM1 action block in its

@@ -7,6 +7,7 @@
 namespace orvessa::app {
 namespace {
 
+constexpr std::uint16_t kEndTag = 0;
 constexpr std::uint16_t kShowFrameTag = 1;
 constexpr std::uint16_t kDoActionTag = 12;
 constexpr std::uint16_t kFileAttributesTag = 69;
@@ -15,6 +16,8 @@ constexpr std::size_t kHeaderSize = 8;
 
 enum Action : std::uint8_t {
   kEndActions = 0x00,
+  kStop = 0x07,
+  kNot = 0x12,
   kPop = 0x17,
   kGetVariable = 0x1C,
   kSetVariable = 0x1D,
@@ -23,7 +26,9 @@ enum Action : std::uint8_t {
   kToNumber = 0x4A,
   kGetMember = 0x4E,
   kCallMethod = 0x52,
+  kGotoFrame = 0x81,
   kPush = 0x96,
+  kIf = 0x9D,
   kDefineFunction = 0x9B,
   kGotoFrame2 = 0x9F,
 };
@@ -86,7 +91,11 @@ std::string Callback(std::string_view name, std::initializer_list<std::string_vi
   return out + static_cast<char>(kPop);
 }
 
-std::string CallbackActions() {
+std::string SetFlag(std::string_view name, bool on) {
+  return PushString(name) + PushString(on ? "1" : "") + static_cast<char>(kSetVariable);
+}
+
+std::string FirstFrameActions(const MovieStart& start) {
   // The parameters' names are unlikely to shadow a movie variable of the same name.
   const std::string get =
       ParameterValue("orvessa_name") + static_cast<char>(kGetVariable) + static_cast<char>(kReturn);
@@ -99,7 +108,22 @@ std::string CallbackActions() {
   std::string out = Callback(kGetCallback, {"orvessa_name"}, get);
   out += Callback(kSetCallback, {"orvessa_name", "orvessa_value"}, set);
   out += Callback(kGotoCallback, {"orvessa_frame"}, go);
+  out += SetFlag(kStopAtEndVariable, !start.loop);
+  if (start.frame > 0) {
+    std::string frame;
+    AppendU16(frame, static_cast<std::size_t>(start.frame));
+    out += ActionRecord(kGotoFrame, frame);
+  }
   return out + static_cast<char>(kEndActions);
+}
+
+// if (stop_at_end) stop();
+std::string LastFrameActions() {
+  std::string skip_stop;
+  AppendU16(skip_stop, 1);
+  return PushString(kStopAtEndVariable) + static_cast<char>(kGetVariable) +
+         static_cast<char>(kNot) + ActionRecord(kIf, skip_stop) + static_cast<char>(kStop) +
+         static_cast<char>(kEndActions);
 }
 
 std::string DoActionTag(const std::string& actions) {
@@ -126,11 +150,16 @@ std::optional<std::string> Body(std::string_view movie) {
   return body.toStdString();
 }
 
-// Where the first frame's ShowFrame tag begins; empty for an AVM2 movie or damaged tags.
-std::optional<std::size_t> FirstShowFrame(std::string_view body) {
+struct ShowFrames {
+  std::size_t first = 0, last = 0;  // where the tags begin
+};
+
+// The first and last ShowFrame tags; empty for an AVM2 movie, one without frames or damaged tags.
+std::optional<ShowFrames> FindShowFrames(std::string_view body) {
   if (body.empty()) return std::nullopt;
   const std::size_t rect_bits = 5 + 4 * (static_cast<std::uint8_t>(body[0]) >> 3);
   std::size_t at = (rect_bits + 7) / 8 + 4;  // frame rate and count follow the frame's size
+  std::optional<ShowFrames> found;
   while (at + 2 <= body.size()) {
     const std::size_t tag_start = at;
     const std::uint32_t code_and_length = ReadU16(body, at);
@@ -143,7 +172,11 @@ std::optional<std::size_t> FirstShowFrame(std::string_view body) {
     }
     if (length > body.size() - at) return std::nullopt;
     const std::uint32_t code = code_and_length >> 6;
-    if (code == kShowFrameTag) return tag_start;
+    if (code == kEndTag) return found;
+    if (code == kShowFrameTag) {
+      if (!found) found = ShowFrames{tag_start, tag_start};
+      found->last = tag_start;
+    }
     if (code == kFileAttributesTag && length > 0 &&
         (static_cast<std::uint8_t>(body[at]) & kActionScript3Flag)) {
       return std::nullopt;
@@ -155,13 +188,15 @@ std::optional<std::size_t> FirstShowFrame(std::string_view body) {
 
 }  // namespace
 
-std::optional<std::string> WithPaneCallbacks(std::string_view movie) {
+std::optional<std::string> WithPaneCallbacks(std::string_view movie, const MovieStart& start) {
   const std::optional<std::string> body = Body(movie);
   if (!body) return std::nullopt;
-  const std::optional<std::size_t> show_frame = FirstShowFrame(*body);
-  if (!show_frame) return std::nullopt;
-  const std::string new_body =
-      body->substr(0, *show_frame) + DoActionTag(CallbackActions()) + body->substr(*show_frame);
+  const std::optional<ShowFrames> frames = FindShowFrames(*body);
+  if (!frames) return std::nullopt;
+  // The first frame's block comes first where both end the same frame.
+  std::string new_body = body->substr(0, frames->first) + DoActionTag(FirstFrameActions(start)) +
+                         body->substr(frames->first, frames->last - frames->first) +
+                         DoActionTag(LastFrameActions()) + body->substr(frames->last);
   std::string out = "FWS";
   out += movie[3];
   AppendU32(out, kHeaderSize + new_body.size());

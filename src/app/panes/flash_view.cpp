@@ -95,23 +95,20 @@ void FlashView::LoadMovie() {
     MediaLine("Flash movie of " + PaneName() + ": " + *problem);
     return;
   }
-  if (!flash_.Loop) {
-    MediaLine("STUB: the Flash movie of " + PaneName() + " loops although its loop is off");
-  }
   const std::filesystem::path movie = MovieWithCallbacks(file);
+  loaded_options_ = FlashMovieOptions(flash_);
   RunWhenReady(FlashLoadScript(QUrl::fromLocalFile(QString::fromStdString(movie.string())),
-                               FlashMovieOptions(flash_)));
-  if (flash_.FrameNum > 0) {
-    MediaLine("STUB: the Flash movie of " + PaneName() + " starts at its first frame, not at " +
-              std::to_string(flash_.FrameNum));
-  }
+                               loaded_options_));
+  if (!flash_.Loop) CanCall("stop at its last frame");
+  if (flash_.FrameNum > 0) CanCall("start at frame " + std::to_string(flash_.FrameNum));
 }
 
 std::filesystem::path FlashView::MovieWithCallbacks(const std::filesystem::path& file) {
   has_callbacks_ = false;
   QFile in(QString::fromStdString(file.string()));
   if (!copies_.isValid() || !in.open(QIODevice::ReadOnly)) return file;
-  const std::optional<std::string> movie = WithPaneCallbacks(in.readAll().toStdString());
+  const std::optional<std::string> movie =
+      WithPaneCallbacks(in.readAll().toStdString(), MovieStart{flash_.Loop, flash_.FrameNum});
   if (!movie) return file;
   const QString copy = copies_.filePath(QString("movie%1.swf").arg(++copies_made_));
   QFile out(copy);
@@ -140,9 +137,19 @@ void FlashView::Stop() {
   RunWhenReady("orvessa.stop();");
 }
 
+// The loop changes at once; the runtime takes the other settings only with a movie.
 void FlashView::SettingsChanged() {
-  MediaLine("STUB: " + PaneName() +
-            ": loop, menu, quality and scale mode apply when its movie is next loaded");
+  if (has_callbacks_) {
+    RunWhenReady(FlashCallScript(kSetCallback, {kStopAtEndVariable, flash_.Loop ? "" : "1"}));
+  } else if (!flash_.Loop) {
+    CanCall("stop at its last frame");
+  }
+  QJsonObject options = FlashMovieOptions(flash_);
+  options["autoplay"] = loaded_options_["autoplay"];
+  if (!loaded_options_.isEmpty() && options != loaded_options_) {
+    MediaLine("STUB: " + PaneName() +
+              ": menu, quality and scale mode apply when its movie is next loaded");
+  }
 }
 
 void FlashView::GotoFrame(int frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <filesystem>
@@ -59,6 +60,7 @@ class FlashView final : public QWebEngineView, public objects::FlashRuntime {
   QTemporaryDir copies_;
   int copies_made_ = 0;
   bool has_callbacks_ = false;
+  QJsonObject loaded_options_;  // of the movie on show
 };
 
 }  // namespace orvessa::app

@@ -44,6 +44,32 @@ TEST(WithPaneCallbacks, AddsTheCallbacksBeforeTheFirstFrameEnds) {
   EXPECT_EQ(result->substr(result->size() - 4), movie.substr(movie.size() - 4));
 }
 
+// The flag set to "1": its name, then a push of that text.
+std::string FlagSetOn() {
+  return std::string(kStopAtEndVariable) + std::string(
+                                               "\0\x96\x03\0\0"
+                                               "1",
+                                               6);
+}
+
+// The stop at the end comes after the last frame's own actions, before that frame ends.
+TEST(WithPaneCallbacks, TheLastFrameStopsWhenTheFlagIsSet) {
+  SwfScript script = Script();
+  script.more_frames = 2;
+  const auto result = WithPaneCallbacks(SwfMovie(script), MovieStart{false, 0});
+  ASSERT_TRUE(result);
+  EXPECT_NE(result->find(FlagSetOn()), std::string::npos);
+  const std::size_t flag_read = result->rfind(kStopAtEndVariable);
+  EXPECT_GT(flag_read, result->find(std::string("FSCommand:frame\0"
+                                                "3",
+                                                17)));
+  EXPECT_LT(flag_read, result->size() - 4);
+  // With the loop on the flag is set empty.
+  const auto looping = WithPaneCallbacks(SwfMovie(script), MovieStart{true, 0});
+  ASSERT_TRUE(looping);
+  EXPECT_EQ(looping->find(FlagSetOn()), std::string::npos);
+}
+
 TEST(WithPaneCallbacks, AZlibMovieComesOutUncompressedAndTheSame) {
   const std::string movie = SwfMovie(Script());
   EXPECT_EQ(WithPaneCallbacks(Compressed(movie)), WithPaneCallbacks(movie));
