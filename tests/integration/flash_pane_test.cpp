@@ -108,21 +108,23 @@ TEST_F(FlashPaneTest, TheRecordsFrameNumberIsWhereTheMovieStarts) {
   EXPECT_EQ(Var(vars, "$log"), "start;frame3;") << run_.err;
 }
 
-// A movie of three frames that plays on: each loop logs "start;frame2;frame3;".
+// A movie of three frames that plays on: each loop logs "start;frame2;frame3;". Switched off by
+// a script, the loop may already have gone round again before the change arrives.
 TEST_F(FlashPaneTest, WithItsLoopOffAMovieStopsAtItsLastFrame) {
   SwfScript script;
   script.fs_commands.push_back({"start", ""});
   script.more_frames = 2;
   script.stops = false;
+  const std::string loop = "start;frame2;frame3;";
   struct Case {
     const char* why;
     bool record_loop;
-    const char* script_line;  // after the logging line
-    bool loops;
+    const char* script_line;   // after the logging line
+    int min_loops, max_loops;  // max 0: it never stops
   } cases[] = {
-      {"loop on", true, "", true},
-      {"loop off in the record", false, "", false},
-      {"loop switched off by the first command", true, "10(\"movie\",\"\").42(0)", false},
+      {"loop on", true, "", 3, 0},
+      {"loop off in the record", false, "", 1, 1},
+      {"loop switched off by the first command", true, "10(\"movie\",\"\").42(0)", 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -130,10 +132,17 @@ TEST_F(FlashPaneTest, WithItsLoopOffAMovieStopsAtItsLastFrame) {
         FlashJson("movie", "movie.swf", {"$log=$log+$_command+$_args+\";\"", c.script_line}, {});
     flash["switches"]["loop"] = c.record_loop;
     const std::string log = Var(Run({flash}, SwfMovie(script)), "$log");
-    if (c.loops) {
-      EXPECT_EQ(log.rfind("start;frame2;frame3;start;frame2;", 0), 0u) << log << run_.err;
-    } else {
-      EXPECT_EQ(log, "start;frame2;frame3;") << run_.err;
+    int loops = 0;
+    for (std::size_t at = log.find("start;"); at != std::string::npos;
+         at = log.find("start;", at + 1)) {
+      ++loops;
+    }
+    EXPECT_GE(loops, c.min_loops) << log << run_.err;
+    if (c.max_loops > 0) {
+      EXPECT_LE(loops, c.max_loops) << log;
+      std::string whole_loops;
+      for (int i = 0; i < loops; ++i) whole_loops += loop;
+      EXPECT_EQ(log, whole_loops);
     }
   }
 }
