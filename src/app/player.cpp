@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/commands/page_window_commands.h"
+#include "app/panes/flash_runtime_files.h"
 #include "objects/page_object.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
@@ -59,6 +60,8 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
               [this](std::string_view message) { runner_.HandleException(message); }}),
       plugins_(paths_, std::filesystem::absolute(options_.file).parent_path(),
                [this] { Shutdown(1); }),
+      flash_(FindFlashRuntime(), paths_, runtime_.values,
+             [this](std::string_view script) { runner_.Run(1, script); }),
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }),

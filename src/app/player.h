@@ -16,6 +16,7 @@
 #include "app/message_boxes.h"
 #include "app/object_events.h"
 #include "app/page_table.h"
+#include "app/panes/flash_panes.h"
 #include "app/panes/plugin_panes.h"
 #include "app/project_cursors.h"
 #include "app/qt_host.h"
@@ -26,6 +27,7 @@
 #include "app/tkv_form.h"
 #include "container/presentation_file.h"
 #include "objects/page_builder.h"
+#include "objects/web_module.h"
 #include "script/runtime.h"
 #include "script/terminate_request.h"
 #include "services/dos_paths.h"
@@ -92,7 +94,8 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   script::BoxAnswer AskMessageBox(const QString& text, const QString& caption, int style) override;
   const std::vector<script::UserFunction>& UserFunctions() override { return user_functions_; }
   void CloseMainWindow() override;
-  bool FlashAvailable() override { return false; }
+  // Asked only when a Flash object is built: finding out loads the web module.
+  bool FlashAvailable() override { return flash_.Available() && objects::WebViewsAvailable(); }
   void Terminate() override { build_terminated_ = true; }
   std::string ParsePathDirect(std::string_view path) override;
   QWidget* MainWindow() override { return pages_.GetFormByNum(1); }
@@ -131,6 +134,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   ObjectEvents object_events_;
   MediaPlayback media_;
   PluginPanes plugins_;
+  FlashPanes flash_;
   RunChanges changes_;
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;

@@ -269,6 +269,7 @@ void Player::BuildPage(int page_number, const container::Page& page) {
   object_events_.BindPage(form);
   media_.BindPage(form);
   plugins_.BindPage(form);
+  flash_.BindPage(form);
 }
 
 void Player::FinishPages() {

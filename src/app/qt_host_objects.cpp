@@ -8,6 +8,7 @@
 #include "app/operations/object_operations.h"
 #include "app/page_table.h"
 #include "app/qt_host.h"
+#include "objects/kv_flash.h"
 #include "objects/page_object.h"
 #include "script/script_error.h"
 #include "services/codepage.h"
@@ -168,11 +169,22 @@ std::vector<int> QtHost::ListSelectedIndexes(std::string_view name) {
   });
 }
 
+// The variable the movie holds; what the runtime cannot read is an error, not an empty text.
 std::string QtHost::FlashVariable(std::string_view name, std::string_view variable) {
-  services::DebugLine(services::DebugChannel::kMedia, "STUB: Flash variable " +
-                                                          std::string(variable) + " of " +
-                                                          std::string(name) + " reads as empty");
-  return {};
+  return OnMainThread([this, name, variable] {
+    auto* flash = dynamic_cast<objects::TKVFlash*>(&ObjectOnShow(name));
+    if (!flash) NoObject(name);
+    std::optional<std::string> value;
+    if (objects::FlashRuntime* runtime = flash->Runtime()) {
+      value = runtime->GetVariable(std::string(variable));
+    }
+    if (!value) {
+      throw script::ScriptError("The variable \"" + std::string(variable) +
+                                "\" of the Flash movie \"" + std::string(name) +
+                                "\" cannot be read");
+    }
+    return *value;
+  });
 }
 
 bool QtHost::RegKeyExists(std::string_view) {

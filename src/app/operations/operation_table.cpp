@@ -4,6 +4,7 @@
 
 #include "app/operations/common_operations.h"
 #include "app/operations/control_operations.h"
+#include "app/operations/flash_operations.h"
 #include "app/operations/image_operations.h"
 #include "app/operations/list_box_operations.h"
 #include "app/operations/media_operations.h"
@@ -113,7 +114,8 @@ constexpr ObjectOperationRow kRows[] = {
     {40, "SetStretch", {kImage}, kBuilt, On<TKVImage, SetImageStretch>},
     {41, "SetCenter", {kImage}, kBuilt, On<TKVImage, SetImageCenter>},
     {42, "SetLoop", {kSound}, kBuilt, SetSoundLoop},
-    {42, "SetLoop", {kImage, kFlash}, kNotBuilt, nullptr},
+    {42, "SetLoop", {kFlash}, kBuilt, SetFlashLoop},
+    {42, "SetLoop", {kImage}, kNotBuilt, nullptr},
     {43, "SetFillStyle", {kShape}, kBuilt, On<TKVShape, SetShapeFillStyle>},
     {44, "SetLineColor", {kShape}, kBuilt, On<TKVShape, SetShapeLineColor>},
     {45, "SetFillColor", {kShape}, kBuilt, On<TKVShape, SetShapeFillColor>},
@@ -125,16 +127,18 @@ constexpr ObjectOperationRow kRows[] = {
     {52, "SetNumberOfLoops", {kSound}, kBuilt, SetNumberOfLoops},
     {53, "SetLoopDelay", {kSound}, kBuilt, SetLoopDelay},
     {54, "Play", {kSound, kVideo}, kBuilt, PlayMedia},
-    {54, "Play", {kFlash}, kNotBuilt, nullptr},
+    {54, "Play", {kFlash}, kBuilt, PlayFlash},
     {55, "Pause", {kSound, kVideo}, kBuilt, PauseMedia},
     {56, "Stop", {kSound, kVideo}, kBuilt, StopMedia},
-    {56, "Stop", {kFlash}, kNotBuilt, nullptr},
+    {56, "Stop", {kFlash}, kBuilt, StopFlash},
     {57, "LoadFile", {kSound, kVideo}, kBuilt, LoadMediaFile},
-    {57, "LoadFile", {kImage, kFlash}, kNotBuilt, nullptr},
-    {58, "SetContextMenu", {kFlash, kBrowser}, kNotBuilt, nullptr},
-    {59, "SetFlashQuality", {kFlash}, kNotBuilt, nullptr},
-    {60, "SetFlashScaleMode", {kFlash}, kNotBuilt, nullptr},
-    {61, "SetFlashFrame", {kFlash}, kNotBuilt, nullptr},
+    {57, "LoadFile", {kFlash}, kBuilt, LoadFlashMovie},
+    {57, "LoadFile", {kImage}, kNotBuilt, nullptr},
+    {58, "SetContextMenu", {kFlash}, kBuilt, SetFlashMenu},
+    {58, "SetContextMenu", {kBrowser}, kNotBuilt, nullptr},
+    {59, "SetFlashQuality", {kFlash}, kBuilt, SetFlashQuality},
+    {60, "SetFlashScaleMode", {kFlash}, kBuilt, SetFlashScaleMode},
+    {61, "SetFlashFrame", {kFlash}, kBuilt, SetFlashFrame},
     {62, "SetOffline", {kBrowser}, kNotBuilt, nullptr},
     {63, "SetTextSelection", {kBrowser}, kNotBuilt, nullptr},
     {64, "SetScrollBars", {kBrowser}, kNotBuilt, nullptr},
@@ -169,7 +173,7 @@ constexpr ObjectOperationRow kRows[] = {
     {77, "SetStartScript", {kSound, kVideo}, kBuilt, OnScripts<SetStartScript>},
     {78, "SetFinishScript", {kSound, kVideo}, kBuilt, OnScripts<SetFinishScript>},
     {79, "SeekAndPlay", {kSound, kVideo}, kBuilt, SeekAndPlay},
-    {80, "SetFlashVariable", {kFlash}, kNotBuilt, nullptr},
+    {80, "SetFlashVariable", {kFlash}, kBuilt, SetFlashVariable},
     {81, "GoBack", {kBrowser}, kNotBuilt, nullptr},
     {82, "GoForward", {kBrowser}, kNotBuilt, nullptr},
     {83, "Reload", {kBrowser}, kNotBuilt, nullptr},

@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "[script] object operation 46 is not for this kind of object\n"},
         DebugCase{"beyond the last code", Make<objects::TKVText>(), "103",
                   "[script] object operation 103 is not for this kind of object\n"},
-        DebugCase{"playing a Flash movie", Make<objects::TKVFlash>(), "54",
-                  "[script] STUB: object operation 54 (Play) is not built yet\n"},
+        DebugCase{"playing a Flash movie", Make<objects::TKVFlash>(), "54", ""},
+        DebugCase{"loading an image", Make<objects::TKVImage>(), "57(\"a.gif\")",
+                  "[script] STUB: object operation 57 (LoadFile) is not built yet\n"},
         DebugCase{"looping an image", Make<objects::TKVImage>(), "42(1)",
                   "[script] STUB: object operation 42 (SetLoop) is not built yet\n"},
         DebugCase{"saving list items", Make<objects::TKVListBox>(), "100(\"f\")",
@@ -130,7 +131,7 @@ TEST(ObjectOperationReference, ShowsEachRowWithItsKindsAndStatus) {
                        "3 SetEnabled [timer] built",
                        "3 SetEnabled [any] built",
                        "54 Play [sound, video] built",
-                       "54 Play [Flash] not built",
+                       "54 Play [Flash] built",
                        "71 SetMouseDownScript [text, edit, button, image, shape] built",
                    }));
 }
