@@ -57,6 +57,8 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       media_(paths_, runtime_.values,
              {[this](std::string_view script) { runner_.Run(1, script); },
               [this](std::string_view message) { runner_.HandleException(message); }}),
+      browsers_(paths_, runtime_.values,
+                [this](std::string_view script) { runner_.Run(1, script); }),
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }),

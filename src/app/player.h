@@ -16,6 +16,7 @@
 #include "app/message_boxes.h"
 #include "app/object_events.h"
 #include "app/page_table.h"
+#include "app/panes/browser_panes.h"
 #include "app/project_cursors.h"
 #include "app/qt_host.h"
 #include "app/script_runner.h"
@@ -129,6 +130,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   ScriptRunner runner_;
   ObjectEvents object_events_;
   MediaPlayback media_;
+  BrowserPanes browsers_;
   RunChanges changes_;
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;

@@ -268,6 +268,7 @@ void Player::BuildPage(int page_number, const container::Page& page) {
   objects::BuildPageObjects(form, page_number, presentation_->project, page, *this);
   object_events_.BindPage(form);
   media_.BindPage(form);
+  browsers_.BindPage(form);
 }
 
 void Player::FinishPages() {
