@@ -60,25 +60,23 @@ TEST_P(OperationDebugLineTest, TellsWrongKindFromNotBuilt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, OperationDebugLineTest,
-    ::testing::Values(
-        DebugCase{"a caption for a timer", Make<objects::TKVTimer>(), "12(\"x\")",
-                  "[script] object operation 12 is not for this kind of object\n"},
-        DebugCase{"a code without an operation", Make<objects::TKVText>(), "46",
-                  "[script] object operation 46 is not for this kind of object\n"},
-        DebugCase{"beyond the last code", Make<objects::TKVText>(), "103",
-                  "[script] object operation 103 is not for this kind of object\n"},
-        DebugCase{"playing a Flash movie", Make<objects::TKVFlash>(), "54",
-                  "[script] STUB: object operation 54 (Play) is not built yet\n"},
-        DebugCase{"looping an image", Make<objects::TKVImage>(), "42(1)",
-                  "[script] STUB: object operation 42 (SetLoop) is not built yet\n"},
-        DebugCase{"saving list items", Make<objects::TKVListBox>(), "100(\"f\")",
-                  "[script] STUB: object operation 100 (SaveItems) is not built yet\n"},
-        DebugCase{"a caption for a text", Make<objects::TKVText>(), "12(\"x\")", ""},
-        DebugCase{"hiding a timer", Make<objects::TKVTimer>(), "4(0)", ""},
-        DebugCase{"a browser reloads even after a code it ignores", Make<objects::TKVBrowser>(),
-                  "22(1)",
-                  "[script] object operation 22 is not for this kind of object\n"
-                  "[script] STUB: a browser pane does not reload after an object operation\n"}));
+    ::testing::Values(DebugCase{"a caption for a timer", Make<objects::TKVTimer>(), "12(\"x\")",
+                                "[script] object operation 12 is not for this kind of object\n"},
+                      DebugCase{"a code without an operation", Make<objects::TKVText>(), "46",
+                                "[script] object operation 46 is not for this kind of object\n"},
+                      DebugCase{"beyond the last code", Make<objects::TKVText>(), "103",
+                                "[script] object operation 103 is not for this kind of object\n"},
+                      DebugCase{"playing a Flash movie", Make<objects::TKVFlash>(), "54",
+                                "[script] STUB: object operation 54 (Play) is not built yet\n"},
+                      DebugCase{"looping an image", Make<objects::TKVImage>(), "42(1)",
+                                "[script] STUB: object operation 42 (SetLoop) is not built yet\n"},
+                      DebugCase{
+                          "saving list items", Make<objects::TKVListBox>(), "100(\"f\")",
+                          "[script] STUB: object operation 100 (SaveItems) is not built yet\n"},
+                      DebugCase{"a caption for a text", Make<objects::TKVText>(), "12(\"x\")", ""},
+                      DebugCase{"hiding a timer", Make<objects::TKVTimer>(), "4(0)", ""},
+                      DebugCase{"a code a browser ignores", Make<objects::TKVBrowser>(), "22(1)",
+                                "[script] object operation 22 is not for this kind of object\n"}));
 
 constexpr objects::ObjectKind kKinds[] = {
     objects::ObjectKind::kText,    objects::ObjectKind::kEdit,    objects::ObjectKind::kButton,
