@@ -77,6 +77,9 @@ void TKVBrowser::ApplySettings() {
   view_->setContextMenuPolicy(ContextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
   view_->setAcceptDrops(RegisterAsDropTarget);
   page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, ScrollBars);
+  // Local pages may use pictures and scripts from the web, as presentations expect; offline,
+  // the filter holds those requests back.
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
   page_->setUrlRequestInterceptor(Offline ? &offline_filter_ : nullptr);
   SetTextSelection(*page_, TextSelection);
 }
