@@ -10,12 +10,10 @@
 #include "objects/browser_host.h"
 #include "objects/kv_browser.h"
 #include "services/codepage.h"
-#include "text/ascii_case.h"
 
 namespace orvessa::objects {
 namespace {
 
-constexpr std::string_view kPlayerScheme = "kv:";
 constexpr char kPlayerSchemeName[] = "kv";
 
 std::string ToCp1256(const QString& text) {
@@ -64,23 +62,17 @@ QWebEngineProfile* ProfileWithPlayerScheme() {
 BrowserWebPage::BrowserWebPage(TKVBrowser& pane, QObject* parent)
     : QWebEnginePage(ProfileWithPlayerScheme(), parent), pane_(pane) {}
 
-bool BrowserWebPage::IsPlayerAddress(std::string_view address) {
-  return address.size() >= kPlayerScheme.size() &&
-         text::AsciiEqualIgnoringCase(address.substr(0, kPlayerScheme.size()), kPlayerScheme);
-}
-
 bool BrowserWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
                                              bool is_main_frame) {
-  const std::string address = ToCp1256(url.toString());
-  BrowserHost* host = pane_.Host;
-  if (IsPlayerAddress(address)) {
+  if (pane_.TakePlayerAddress(url)) {
     pane_.NavigationRefused(is_main_frame);
-    if (host != nullptr) host->PlayerCalled(pane_, address.substr(kPlayerScheme.size()));
     return false;
   }
+  BrowserHost* host = pane_.Host;
   // A reload, ours or the page's own, goes ahead without the before-navigate script.
   if (host == nullptr || type == NavigationTypeReload) return true;
-  const BrowserNavigation navigation{address, std::to_string(static_cast<int>(type)), "", "", ""};
+  const BrowserNavigation navigation{ToCp1256(url.toString()),
+                                     std::to_string(static_cast<int>(type)), "", "", ""};
   const bool cancel = host->BeforeNavigate(pane_, navigation);
   if (cancel) pane_.NavigationRefused(is_main_frame);
   return !cancel;

@@ -7,13 +7,10 @@ namespace orvessa::objects {
 class TKVBrowser;
 
 // The document of a browser pane: hands its navigation and new-window requests to the pane's
-// host, and takes the presentation's own "kv:" addresses for the player.
+// host, and gives the presentation's own "kv:" addresses to the player.
 class BrowserWebPage : public QWebEnginePage {
  public:
   BrowserWebPage(TKVBrowser& pane, QObject* parent);
-
-  // "kv:" in any letter case.
-  static bool IsPlayerAddress(std::string_view address);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override;

@@ -20,9 +20,12 @@
 #include "objects/palette_color.h"
 #include "objects/qt_text.h"
 #include "services/codepage.h"
+#include "text/ascii_case.h"
 
 namespace orvessa::objects {
 namespace {
+
+constexpr std::string_view kPlayerScheme = "kv:";
 
 constexpr char kNoSelectionName[] = "orvessa-no-text-selection";
 constexpr char kNoSelectionSource[] =
@@ -115,6 +118,8 @@ void TKVBrowser::Navigate(std::string_view address) {
 
 void TKVBrowser::Load(const QUrl& url) {
   waiting_address_.reset();
+  // As the page would have done, but at once: a later navigation cannot overtake it.
+  if (TakePlayerAddress(url)) return;
   EnsureView();
   StartNavigation();
   page_->load(url);
@@ -209,6 +214,16 @@ void TKVBrowser::StartNavigation() {
 
 void TKVBrowser::NavigationRefused(bool main_frame) {
   if (main_frame) navigating_ = page_ != nullptr && page_->isLoading();
+}
+
+bool TKVBrowser::TakePlayerAddress(const QUrl& url) {
+  const std::string address = ToCp1256(url.toString());
+  if (address.size() < kPlayerScheme.size() ||
+      !text::AsciiEqualIgnoringCase(address.substr(0, kPlayerScheme.size()), kPlayerScheme)) {
+    return false;
+  }
+  if (Host != nullptr) Host->PlayerCalled(*this, address.substr(kPlayerScheme.size()));
+  return true;
 }
 
 void TKVBrowser::LoadingEnded(bool ok, const QUrl& url, const QString& error) {

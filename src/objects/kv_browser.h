@@ -75,6 +75,8 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   void ConnectPage();
   void StartNavigation();
   void NavigationRefused(bool main_frame);
+  // A "kv:" address, in any letter case, never loads: the player takes it. False for others.
+  bool TakePlayerAddress(const QUrl& url);
   void LoadingEnded(bool ok, const QUrl& url, const QString& error);
   void DownloadRequested(QWebEngineDownloadRequest* request);
   QUrl Resolve(std::string_view address) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <filesystem>
 
 #include "integration/player_fixture.h"
@@ -160,6 +162,22 @@ TEST_F(BrowserPaneTest, NavigateAndGoBackOperationsMoveThroughTheHistory) {
   const auto vars = Run({browser}, {{"a.html", Html("A")}, {"b.html", Html("B")}});
   EXPECT_EQ(Var(vars, "#an"), "3") << run_.err;
   EXPECT_EQ(Var(vars, "$titles"), "|a.html|A|b.html|B|A");
+}
+
+TEST_F(BrowserPaneTest, ALocalPageLoadsItsRelativeScriptsAndPictures) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  const std::string page =
+      "<script src='parts/s.js'></script><img src='parts/p.png' "
+      "onload=\"document.title=window.from+'+picture'\" onerror=\"document.title='none'\">";
+  const auto vars = Run({BrowserJson()}, {{"a.html", page},
+                                          {"parts/s.js", "window.from='script';"},
+                                          {"parts/p.png", png.toStdString()}});
+  EXPECT_EQ(Var(vars, "$_title"), "script+picture") << run_.err;
 }
 
 TEST_F(BrowserPaneTest, APageThatCannotLoadIsReportedAndLeavesNothingBehind) {
