@@ -1,25 +1,17 @@
 #include "objects/kv_browser.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-#include <algorithm>
+#include <utility>
 
 #include "objects/browser_host.h"
-#include "objects/browser_web_page.h"
 #include "objects/palette_color.h"
 #include "objects/qt_text.h"
+#include "objects/web_module.h"
 #include "services/codepage.h"
+#include "services/debug_log.h"
 #include "text/ascii_case.h"
 
 namespace orvessa::objects {
@@ -27,36 +19,21 @@ namespace {
 
 constexpr std::string_view kPlayerScheme = "kv:";
 
-constexpr char kNoSelectionName[] = "orvessa-no-text-selection";
-constexpr char kNoSelectionSource[] =
-    "(function(){if(document.getElementById('orvessa-no-text-selection'))return;"
-    "var s=document.createElement('style');s.id='orvessa-no-text-selection';"
-    "s.textContent='*{-webkit-user-select:none!important;user-select:none!important}';"
-    "(document.head||document.documentElement).appendChild(s);})()";
-constexpr char kSelectionSource[] =
-    "(function(){var s=document.getElementById('orvessa-no-text-selection');"
-    "if(s)s.remove();})()";
-
-// Text selection off is a style sheet put into every document the page loads, and into the one
-// it shows now.
-void SetTextSelection(QWebEnginePage& page, bool allowed) {
-  QWebEngineScriptCollection& scripts = page.scripts();
-  for (const QWebEngineScript& script : scripts.find(kNoSelectionName)) scripts.remove(script);
-  if (!allowed) {
-    QWebEngineScript script;
-    script.setName(kNoSelectionName);
-    script.setSourceCode(kNoSelectionSource);
-    script.setInjectionPoint(QWebEngineScript::DocumentReady);
-    script.setWorldId(QWebEngineScript::ApplicationWorld);
-    script.setRunsOnSubFrames(true);
-    scripts.insert(script);
-  }
-  page.runJavaScript(allowed ? kSelectionSource : kNoSelectionSource,
-                     QWebEngineScript::ApplicationWorld);
-}
-
 std::string ToCp1256(const QString& text) {
   return services::Utf8ToCp1256(text.toStdString());
+}
+
+// The pane's own style sheet in the document: text selection and scroll bars off. Written
+// again into every document once it has loaded.
+QString DocumentStyleScript(bool text_selection, bool scroll_bars) {
+  QString css;
+  if (!text_selection) css += "*{-webkit-user-select:none!important;user-select:none!important}";
+  if (!scroll_bars) css += "::-webkit-scrollbar{display:none!important}";
+  return "(function(){var s=document.getElementById('orvessa-pane-style');"
+         "if(!s){s=document.createElement('style');s.id='orvessa-pane-style';"
+         "(document.head||document.documentElement).appendChild(s);}"
+         "s.textContent='" +
+         css + "';})()";
 }
 
 }  // namespace
@@ -69,22 +46,19 @@ TKVBrowser::TKVBrowser(QWidget* parent) : QFrame(parent) {
   ApplySettings();
 }
 
-TKVBrowser::~TKVBrowser() {
-  // The document goes before the filter it may still consult.
-  delete view_;
-}
-
 void TKVBrowser::ApplySettings() {
   setFrameStyle(Border3D ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
   if (!view_) return;
-  view_->setContextMenuPolicy(ContextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+  view_->SetContextMenuEnabled(ContextMenu);
+  view_->SetOffline(Offline);
   view_->setAcceptDrops(RegisterAsDropTarget);
-  page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, ScrollBars);
-  // Local pages may use pictures and scripts from the web, as presentations expect; offline,
-  // the filter holds those requests back.
-  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-  page_->setUrlRequestInterceptor(Offline ? &offline_filter_ : nullptr);
-  SetTextSelection(*page_, TextSelection);
+  ApplyDocumentStyle();
+}
+
+void TKVBrowser::ApplyDocumentStyle() {
+  if (view_ && !view_->Url().isEmpty()) {
+    view_->RunJavaScript(DocumentStyleScript(TextSelection, ScrollBars), nullptr);
+  }
 }
 
 void TKVBrowser::OpenWhenShown(std::string address) {
@@ -119,101 +93,110 @@ void TKVBrowser::Navigate(std::string_view address) {
 void TKVBrowser::Load(const QUrl& url) {
   waiting_address_.reset();
   // As the page would have done, but at once: a later navigation cannot overtake it.
-  if (TakePlayerAddress(url)) return;
-  EnsureView();
-  StartNavigation();
-  page_->load(url);
+  if (TakePlayerAddress(url) || !EnsureView()) return;
+  navigating_ = true;
+  quiet_ = false;
+  view_->Load(url);
 }
 
+// Counted as under way even when there is no page to go to, so that the reload after the
+// operation cannot overtake one; the quiet reloads wait for the next document then.
 void TKVBrowser::GoBack() {
-  if (!view_ || !page_->history()->canGoBack()) return;
-  StartNavigation();
-  page_->triggerAction(QWebEnginePage::Back);
+  if (!view_) return;
+  navigating_ = true;
+  quiet_ = false;
+  view_->Back();
 }
 
 void TKVBrowser::GoForward() {
-  if (!view_ || !page_->history()->canGoForward()) return;
-  StartNavigation();
-  page_->triggerAction(QWebEnginePage::Forward);
+  if (!view_) return;
+  navigating_ = true;
+  quiet_ = false;
+  view_->Forward();
 }
 
 void TKVBrowser::Reload() {
-  if (!view_ || page_->url().isEmpty()) return;
-  StartNavigation();
-  page_->triggerAction(QWebEnginePage::Reload);
+  if (!view_ || view_->Url().isEmpty()) return;
+  navigating_ = true;
+  quiet_ = false;
+  view_->Reload();
 }
 
 void TKVBrowser::Stop() {
-  if (view_) page_->triggerAction(QWebEnginePage::Stop);
+  if (view_) view_->Stop();
 }
 
 void TKVBrowser::ReloadQuietly() {
-  if (!view_ || navigating_ || page_->url().isEmpty()) return;
+  if (!view_ || navigating_ || view_->Url().isEmpty()) return;
   navigating_ = true;
   quiet_ = true;
-  page_->triggerAction(QWebEnginePage::Reload);
+  view_->Reload();
 }
 
 void TKVBrowser::Download(std::string_view address, std::string_view file) {
   const QUrl url = Resolve(address);
   const QString target =
       Host != nullptr ? QString::fromStdString(Host->HostFile(file).string()) : FromCp1256(file);
-  EnsureView();
-  downloads_.push_back({url, target});
-  page_->download(url, target);
+  if (!EnsureView()) return;
+  // Saved over an older file, not beside it under a new name.
+  QFile::remove(target);
+  const QPointer<TKVBrowser> alive(this);
+  const std::string shown = ToCp1256(url.toString());
+  view_->Download(url, target, [alive, shown](bool ok) {
+    if (alive && alive->Host != nullptr) alive->Host->DownloadEnded(*alive, shown, ok);
+  });
 }
 
-void TKVBrowser::EnsureView() {
-  if (view_) return;
-  auto* view = new QWebEngineView(this);
-  page_ = new BrowserWebPage(*this, view);
-  view->setPage(page_);
+bool TKVBrowser::EnsureView() {
+  if (view_) return true;
+  if (view_failed_) return false;
+  WebView* view = CreateWebView(this);
+  if (view == nullptr) {
+    view_failed_ = true;
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "browser " + objectName().toStdString() + " has no web engine");
+    return false;
+  }
   layout()->addWidget(view);
   setFocusProxy(view);
   view_ = view;
-  ConnectPage();
+  ConnectView();
   ApplySettings();
   view->show();
+  return true;
 }
 
-void TKVBrowser::ConnectPage() {
-  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    switch (info.status()) {
-      case QWebEngineLoadingInfo::LoadStartedStatus:
-        navigating_ = true;
-        break;
-      case QWebEngineLoadingInfo::LoadStoppedStatus:
-        navigating_ = false;
-        quiet_ = false;
-        break;
-      case QWebEngineLoadingInfo::LoadSucceededStatus:
-        LoadingEnded(true, info.url(), {});
-        break;
-      case QWebEngineLoadingInfo::LoadFailedStatus:
-        LoadingEnded(false, info.url(), info.errorString());
-        break;
-    }
-  });
-  connect(page_, &QWebEnginePage::loadProgress, this, [this](int progress) {
-    if (Host != nullptr && !quiet_) Host->ProgressChanged(*this, progress, 100);
-  });
-  connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& text) {
-    if (Host != nullptr) Host->StatusTextChanged(*this, ToCp1256(text));
-  });
-  connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+void TKVBrowser::ConnectView() {
+  view_->OnNavigationRequest = [this](const WebView::Navigation& navigation) {
+    return NavigationRequested(navigation);
+  };
+  view_->OnNewWindowRequest = [this](const QUrl&) {
+    return Host == nullptr || !Host->NewWindow(*this);
+  };
+  view_->OnLoadProgress = [this](int percent) {
+    if (Host != nullptr && !quiet_) Host->ProgressChanged(*this, percent, 100);
+  };
+  view_->OnLoadFinished = [this](bool ok) { LoadingEnded(ok); };
+  view_->OnTitleChanged = [this](const QString& title) {
     if (Host != nullptr) Host->TitleChanged(*this, ToCp1256(title));
-  });
-  connect(page_->profile(), &QWebEngineProfile::downloadRequested, this,
-          &TKVBrowser::DownloadRequested);
+  };
+  view_->OnStatusTextChanged = [this](const QString& text) {
+    if (Host != nullptr) Host->StatusTextChanged(*this, ToCp1256(text));
+  };
 }
 
-void TKVBrowser::StartNavigation() {
-  navigating_ = true;
-  quiet_ = false;
-}
-
-void TKVBrowser::NavigationRefused(bool main_frame) {
-  if (main_frame) navigating_ = page_ != nullptr && page_->isLoading();
+bool TKVBrowser::NavigationRequested(const WebView::Navigation& navigation) {
+  bool go = true;
+  if (TakePlayerAddress(navigation.url)) {
+    go = false;
+  } else if (Host != nullptr && navigation.type != WebView::NavigationType::kReload) {
+    // A reload, ours or the page's own, goes ahead without the before-navigate script.
+    const BrowserNavigation request{ToCp1256(navigation.url.toString()),
+                                    std::to_string(static_cast<int>(navigation.type)), "", "", ""};
+    go = !Host->BeforeNavigate(*this, request);
+  }
+  if (!go && navigation.main_frame) refused_ = navigation.url;
+  return go;
 }
 
 bool TKVBrowser::TakePlayerAddress(const QUrl& url) {
@@ -226,38 +209,18 @@ bool TKVBrowser::TakePlayerAddress(const QUrl& url) {
   return true;
 }
 
-void TKVBrowser::LoadingEnded(bool ok, const QUrl& url, const QString& error) {
+void TKVBrowser::LoadingEnded(bool ok) {
   navigating_ = false;
   const bool quiet = std::exchange(quiet_, false);
-  if (Host == nullptr) return;
+  // A navigation that a script or the player refused ends as a failure of the engine's.
+  const bool refused = std::exchange(refused_, QUrl()).isValid();
+  if (ok) ApplyDocumentStyle();
+  if (Host == nullptr || (!ok && refused)) return;
   if (!ok) {
-    Host->LoadFailed(*this, ToCp1256(url.toString()), ToCp1256(error));
+    Host->LoadFailed(*this, ToCp1256(view_->Url().toString()), "the page did not load");
   } else if (!quiet) {
     Host->NavigateComplete(*this);
   }
-}
-
-void TKVBrowser::DownloadRequested(QWebEngineDownloadRequest* request) {
-  if (request->page() != page_) return;
-  const auto found =
-      std::find_if(downloads_.begin(), downloads_.end(),
-                   [&](const PendingDownload& d) { return d.url == request->url(); });
-  // What the page itself would save is refused: a pane saves only what a script asks for.
-  if (found == downloads_.end()) {
-    request->cancel();
-    return;
-  }
-  const QFileInfo target(found->file);
-  downloads_.erase(found);
-  QFile::remove(target.absoluteFilePath());
-  request->setDownloadDirectory(target.absolutePath());
-  request->setDownloadFileName(target.fileName());
-  connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, request] {
-    if (Host == nullptr || !request->isFinished()) return;
-    Host->DownloadEnded(*this, ToCp1256(request->url().toString()),
-                        request->state() == QWebEngineDownloadRequest::DownloadCompleted);
-  });
-  request->accept();
 }
 
 }  // namespace orvessa::objects

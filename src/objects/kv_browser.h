@@ -3,29 +3,23 @@
 #include <QFrame>
 #include <QPointer>
 #include <QUrl>
-#include <QWebEngineView>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "objects/browser_offline_filter.h"
 #include "objects/page_object.h"
 #include "objects/stacking.h"
-
-class QWebEngineDownloadRequest;
+#include "objects/web_view.h"
 
 namespace orvessa::objects {
 
 class BrowserHost;
-class BrowserWebPage;
 
 // A web-browser pane. The web engine starts only when the pane first shows a document: until
 // then, and on pages never shown, it is an empty white rectangle.
 class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
  public:
   explicit TKVBrowser(QWidget* parent = nullptr);
-  ~TKVBrowser() override;
   ObjectKind Kind() const override { return ObjectKind::kBrowser; }
 
   std::string DefPath;  // the start address
@@ -40,7 +34,7 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   // Where addresses lie and who answers the notifications; none leaves them unanswered.
   BrowserHost* Host = nullptr;
 
-  // Puts the settings above into effect; scroll bars and selection fully from the next document.
+  // Puts the settings above into effect, for the document on show and the ones after it.
   void ApplySettings();
 
   // Opens the address (Windows-1256: a URL or a Windows path) as soon as the pane is on screen.
@@ -54,40 +48,33 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   // The reload that follows every object operation: no before-navigate, progress or completion
   // script, and nothing while a navigation is under way or before any document.
   void ReloadQuietly();
-  // Saves the address's resource as the Windows path `file`; the host hears how it ended.
+  // Saves the address's resource as the Windows path `file`, replacing it; the host hears how
+  // it ended.
   void Download(std::string_view address, std::string_view file);
 
-  // Null until the pane first shows a document.
-  QWebEngineView* View() const { return view_; }
+  // Null until the pane first shows a document, and when the web module cannot be loaded.
+  WebView* View() const { return view_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  friend class BrowserWebPage;
-
-  struct PendingDownload {
-    QUrl url;
-    QString file;
-  };
-
-  void EnsureView();
-  void ConnectPage();
-  void StartNavigation();
-  void NavigationRefused(bool main_frame);
+  // False when no view can be made.
+  bool EnsureView();
+  void ConnectView();
+  bool NavigationRequested(const WebView::Navigation& navigation);
   // A "kv:" address, in any letter case, never loads: the player takes it. False for others.
   bool TakePlayerAddress(const QUrl& url);
-  void LoadingEnded(bool ok, const QUrl& url, const QString& error);
-  void DownloadRequested(QWebEngineDownloadRequest* request);
+  void LoadingEnded(bool ok);
+  void ApplyDocumentStyle();
   QUrl Resolve(std::string_view address) const;
 
-  QPointer<QWebEngineView> view_;
-  BrowserWebPage* page_ = nullptr;
-  BrowserOfflineFilter offline_filter_;
+  QPointer<WebView> view_;
+  bool view_failed_ = false;
   std::optional<std::string> waiting_address_;
-  std::vector<PendingDownload> downloads_;
   bool navigating_ = false;
   bool quiet_ = false;
+  QUrl refused_;  // the last main-frame navigation refused, until the load ends
 };
 
 }  // namespace orvessa::objects

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 
-#include "app/web_engine_setup.h"
-
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  orvessa::app::PrepareWebEngine();
+  // Web views need contexts shared from the start, as in the player.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

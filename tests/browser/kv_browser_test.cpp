@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
-#include <QWebEngineView>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,7 +87,7 @@ class KVBrowserTest : public testing::Test {
   QString Evaluate(const QString& script) {
     QString result;
     bool done = false;
-    browser_->View()->page()->runJavaScript(script, [&](const QVariant& value) {
+    browser_->View()->RunJavaScript(script, [&](const QVariant& value) {
       result = value.toString();
       done = true;
     });

@@ -73,8 +73,10 @@ TEST_F(BrowserPaneTest, PlayerAddressesInAnyCaseAreCancelledAndHandedToTheScript
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto vars = Run({BrowserJson()}, {{"a.html", Html("A", c.then)}});
+    const auto vars =
+        Run({BrowserJson()}, {{"a.html", Html("A", c.then)}}, 2500, {"--debug", "loader"});
     EXPECT_EQ(Var(vars, "$kv"), c.kv) << run_.err;
+    EXPECT_EQ(run_.err.find("could not open"), std::string::npos) << "a refusal is no failure";
     EXPECT_EQ(Var(vars, "#ac"), "1");
     EXPECT_EQ(Var(vars, "$_kv"), c.kv);
     // Only the start address went through the before-navigate script, and the pane stayed.

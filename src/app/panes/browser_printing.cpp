@@ -6,7 +6,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QWebEngineView>
 #include <string>
 
 #include "objects/kv_browser.h"
@@ -15,7 +14,7 @@
 namespace orvessa::app {
 namespace {
 
-using objects::TKVBrowser;
+using objects::TKVBrowser, objects::WebView;
 
 QPrinter& SharedPrinter() {
   static QPrinter printer(QPrinter::HighResolution);
@@ -23,7 +22,7 @@ QPrinter& SharedPrinter() {
 }
 
 // The view to print, once its dialog may be shown; nullptr when there is none.
-QWebEngineView* PrintableView(TKVBrowser& browser, const char* dialog) {
+WebView* PrintableView(TKVBrowser& browser, const char* dialog) {
   const std::string name = browser.objectName().toStdString();
   if (browser.View() == nullptr) {
     services::DebugLine(services::DebugChannel::kScript,
@@ -39,24 +38,23 @@ QWebEngineView* PrintableView(TKVBrowser& browser, const char* dialog) {
 }
 
 // The view prints in the background; the dialogs expect the pages when the call returns.
-void PrintAndWait(QWebEngineView& view, QPrinter& printer) {
+void PrintAndWait(WebView& view, QPrinter& printer) {
   QEventLoop loop;
-  QObject::connect(&view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-  view.print(&printer);
+  view.Print(printer, [&loop](bool) { loop.quit(); });
   loop.exec();
 }
 
 }  // namespace
 
 void PrintBrowserPage(TKVBrowser& browser) {
-  QWebEngineView* view = PrintableView(browser, "print dialog");
+  WebView* view = PrintableView(browser, "print dialog");
   if (view == nullptr) return;
   QPrintDialog dialog(&SharedPrinter(), &browser);
   if (dialog.exec() == QDialog::Accepted) PrintAndWait(*view, SharedPrinter());
 }
 
 void PreviewBrowserPage(TKVBrowser& browser) {
-  QWebEngineView* view = PrintableView(browser, "print preview");
+  WebView* view = PrintableView(browser, "print preview");
   if (view == nullptr) return;
   QPrintPreviewDialog preview(&SharedPrinter(), &browser);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
