@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "integration/player_fixture.h"
 
@@ -38,6 +40,19 @@ Json BrowserJson(const std::string& start = "a.html") {
   })");
   browser["properties"]["DefPath"] = MediaPath(start);
   return browser;
+}
+
+// Whether a process still runs whose environment holds `text`; the player passes its own to the
+// web engine's processes.
+bool ProcessWithEnvironmentRuns(const std::string& text) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream environ(entry.path() / "environ", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(environ)),
+                            std::istreambuf_iterator<char>());
+    if (bytes.find(text) != std::string::npos) return true;
+  }
+  return false;
 }
 
 class BrowserPaneTest : public PlayerTest {
@@ -191,6 +206,7 @@ TEST_F(BrowserPaneTest, APageThatCannotLoadIsReportedAndLeavesNothingBehind) {
   std::error_code missing;
   EXPECT_TRUE(std::filesystem::is_empty(shared_temp(), missing) || missing);
   EXPECT_FALSE(std::filesystem::exists(folder_.path() / "data" / "presentation" / "QtWebEngine"));
+  EXPECT_FALSE(ProcessWithEnvironmentRuns("ORVESSA_DRIVE_C=" + drive_c().string()));
 }
 
 }  // namespace
