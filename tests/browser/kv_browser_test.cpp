@@ -165,6 +165,19 @@ TEST_F(KVBrowserTest, TextSelectionOffHoldsForTheDocumentAndTheNextOnes) {
   EXPECT_TRUE(WaitUntil([&] { return Evaluate(style) != "none"; }, 3000));
 }
 
+// A scroll bar takes its width from the page's client area.
+TEST_F(KVBrowserTest, ScrollBarsOffLeaveTheWholeWidthToTheDocument) {
+  ShowLoaded("<body style='margin:0'><div style='height:3000px'>tall</div></body>");
+  const QString taken = "String(innerWidth-document.documentElement.clientWidth)";
+  EXPECT_NE(Evaluate(taken), "0") << "a tall page has its scroll bar";
+  browser_->ScrollBars = false;
+  browser_->ApplySettings();
+  EXPECT_TRUE(WaitUntil([&] { return Evaluate(taken) == "0"; }, 3000));
+  browser_->Reload();
+  ASSERT_TRUE(WaitUntil([&] { return host_.completed == 2; }));
+  EXPECT_EQ(Evaluate(taken), "0") << "and in the next document";
+}
+
 TEST_F(KVBrowserTest, AQuietReloadReloadsWithoutTheCompletionNotification) {
   ShowLoaded(
       "<script>var n=+(sessionStorage.n||0)+1;sessionStorage.n=n;document.title='load'+n;"
