@@ -94,8 +94,7 @@ void TKVBrowser::Load(const QUrl& url) {
   waiting_address_.reset();
   // As the page would have done, but at once: a later navigation cannot overtake it.
   if (TakePlayerAddress(url) || !EnsureView()) return;
-  navigating_ = true;
-  quiet_ = false;
+  StartNavigation();
   view_->Load(url);
 }
 
@@ -103,22 +102,19 @@ void TKVBrowser::Load(const QUrl& url) {
 // operation cannot overtake one; the quiet reloads wait for the next document then.
 void TKVBrowser::GoBack() {
   if (!view_) return;
-  navigating_ = true;
-  quiet_ = false;
+  StartNavigation();
   view_->Back();
 }
 
 void TKVBrowser::GoForward() {
   if (!view_) return;
-  navigating_ = true;
-  quiet_ = false;
+  StartNavigation();
   view_->Forward();
 }
 
 void TKVBrowser::Reload() {
   if (!view_ || view_->Url().isEmpty()) return;
-  navigating_ = true;
-  quiet_ = false;
+  StartNavigation();
   view_->Reload();
 }
 
@@ -145,6 +141,11 @@ void TKVBrowser::Download(std::string_view address, std::string_view file) {
   view_->Download(url, target, [alive, shown](bool ok) {
     if (alive && alive->Host != nullptr) alive->Host->DownloadEnded(*alive, shown, ok);
   });
+}
+
+void TKVBrowser::StartNavigation() {
+  navigating_ = true;
+  quiet_ = false;
 }
 
 bool TKVBrowser::EnsureView() {

@@ -62,6 +62,8 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   // False when no view can be made.
   bool EnsureView();
   void ConnectView();
+  // A navigation of ours is under way; the quiet reloads wait for its end.
+  void StartNavigation();
   bool NavigationRequested(const WebView::Navigation& navigation);
   // A "kv:" address, in any letter case, never loads: the player takes it. False for others.
   bool TakePlayerAddress(const QUrl& url);
