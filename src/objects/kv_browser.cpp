@@ -47,7 +47,9 @@ TKVBrowser::TKVBrowser(QWidget* parent) : QFrame(parent) {
 }
 
 void TKVBrowser::ApplySettings() {
-  setFrameStyle(Border3D ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+  // The sunken two-pixel edge of a 3-D border, the same in every widget style.
+  setFrameStyle(Border3D ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  setLineWidth(2);
   if (!view_) return;
   view_->SetContextMenuEnabled(ContextMenu);
   view_->SetOffline(Offline);

@@ -197,6 +197,36 @@ TEST_F(BrowserPaneTest, ALocalPageLoadsItsRelativeScriptsAndPictures) {
   EXPECT_EQ(Var(vars, "$_title"), "script+picture") << run_.err;
 }
 
+// The border is the pane's own, drawn without the web engine: a pane with no start address
+// stays an empty white rectangle.
+TEST_F(BrowserPaneTest, TheBorderFollowsTheRecordAndTheBorderOperation) {
+  struct Case {
+    const char* name;
+    bool record;
+    const char* exec;
+    bool framed;
+  } cases[] = {
+      {"record on", true, "", true},
+      {"record off", false, "", false},
+      {"switched off", true, "10(\"web\",\"\").34(0)", false},
+      {"switched on", false, "10(\"web\",\"\").34(1)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json browser = BrowserJson();
+    browser["switches"]["border_3d"] = c.record;
+    browser["properties"]["DefPath"] = "";
+    Json page = PageJson("Main", 320, 240);
+    page["objects"] = {browser};
+    // The pane takes its place from its record only once the event loop runs, after the shot.
+    const std::string place = "10(\"web\",\"\").7(20,20)\n10(\"web\",\"\").8(100,80)\n";
+    const QImage shot = Screenshot(Pack(ProjectJson({page})), 1, {"--exec", place + c.exec});
+    ASSERT_FALSE(shot.isNull()) << last_run_.err;
+    EXPECT_EQ(HexColor(shot.pixel(70, 60)), "FFFFFF");
+    EXPECT_EQ(HexColor(shot.pixel(20, 20)) != "FFFFFF", c.framed) << HexColor(shot.pixel(20, 20));
+  }
+}
+
 TEST_F(BrowserPaneTest, APageThatCannotLoadIsReportedAndLeavesNothingBehind) {
   const auto vars = Run({BrowserJson("missing.html")}, {}, 2000, {"--debug", "loader"});
   EXPECT_NE(run_.err.find("[loader] browser OBJweb could not open file:///"), std::string::npos)
