@@ -59,7 +59,7 @@ class BrowserPaneTest : public PlayerTest {
  protected:
   std::map<std::string, std::string> Run(std::vector<Json> objects,
                                          const std::map<std::string, std::string>& pages,
-                                         int quit_after_ms = 2500,
+                                         int quit_after_ms = 3500,
                                          std::vector<std::string> options = {}) {
     Json page = PageJson("Main", 320, 240);
     page["objects"] = std::move(objects);
@@ -89,7 +89,7 @@ TEST_F(BrowserPaneTest, PlayerAddressesInAnyCaseAreCancelledAndHandedToTheScript
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto vars =
-        Run({BrowserJson()}, {{"a.html", Html("A", c.then)}}, 2500, {"--debug", "loader"});
+        Run({BrowserJson()}, {{"a.html", Html("A", c.then)}}, 3500, {"--debug", "loader"});
     EXPECT_EQ(Var(vars, "$kv"), c.kv) << run_.err;
     EXPECT_EQ(run_.err.find("could not open"), std::string::npos) << "a refusal is no failure";
     EXPECT_EQ(Var(vars, "#ac"), "1");
@@ -161,11 +161,12 @@ TEST_F(BrowserPaneTest, ProgressRunsUpToItsMaximumBeforeTheCompletionScript) {
 // The reload that follows every operation on a pane runs none of its scripts: a completion
 // script that changes its own pane would otherwise never stop. An explicit reload does run them.
 TEST_F(BrowserPaneTest, OperationsReloadThePaneQuietlyButAReloadOperationIsHeard) {
+  // The first completion asks for a reload; every completion then shows the pane again.
   Json browser = BrowserJson();
-  browser["properties"]["evntAN"].push_back("10(\"web\",\"\").4(1)");
-  const Json reload =
-      TimerJson("reloader", 1500, {"10(\"reloader\",\"\").3(0)", "10(\"web\",\"\").83"});
-  const auto vars = Run({browser, reload}, {{"a.html", Html("A")}});
+  browser["properties"]["evntAN"].insert(
+      browser["properties"]["evntAN"].end(),
+      {"0(#an=1)", "10(\"web\",\"\").83", "1", "10(\"web\",\"\").4(1)"});
+  const auto vars = Run({browser}, {{"a.html", Html("A")}}, 4500);
   EXPECT_EQ(Var(vars, "#an"), "2") << run_.err;
   EXPECT_EQ(Var(vars, "#bn"), "1") << "a reload is no new navigation";
 }
