@@ -62,6 +62,8 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
                [this] { Shutdown(1); }),
       flash_(FindFlashRuntime(), paths_, runtime_.values,
              [this](std::string_view script) { runner_.Run(1, script); }),
+      browsers_(paths_, runtime_.values,
+                [this](std::string_view script) { runner_.Run(1, script); }),
       shortcuts_(
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }),

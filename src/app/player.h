@@ -16,6 +16,7 @@
 #include "app/message_boxes.h"
 #include "app/object_events.h"
 #include "app/page_table.h"
+#include "app/panes/browser_panes.h"
 #include "app/panes/flash_panes.h"
 #include "app/panes/plugin_panes.h"
 #include "app/project_cursors.h"
@@ -135,6 +136,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   MediaPlayback media_;
   PluginPanes plugins_;
   FlashPanes flash_;
+  BrowserPanes browsers_;
   RunChanges changes_;
   ProjectCursors cursors_;
   std::optional<container::PresentationFile> presentation_;

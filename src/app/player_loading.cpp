@@ -270,6 +270,7 @@ void Player::BuildPage(int page_number, const container::Page& page) {
   media_.BindPage(form);
   plugins_.BindPage(form);
   flash_.BindPage(form);
+  browsers_.BindPage(form);
 }
 
 void Player::FinishPages() {

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "objects/kv_browser.h"
-#include "objects/qt_text.h"
 #include "objects/tab_order.h"
-#include "services/debug_log.h"
 
 namespace orvessa::objects {
 namespace {
@@ -45,9 +43,7 @@ class BrowserPlacementTimer : public QTimer {
       browser->setCursor(placement.cursor);
       browser->RegisterAsDropTarget = true;
       browser->setAcceptDrops(true);
-      services::DebugLine(services::DebugChannel::kLoader,
-                          "STUB: browser " + browser->objectName().toStdString() +
-                              " does not open " + FromCp1256(browser->DefPath).toStdString());
+      browser->OpenWhenShown(browser->DefPath);
     }
     // Nameless at once, so that a browser built before the deletion starts a new placement.
     setObjectName(QString());

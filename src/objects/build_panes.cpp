@@ -66,6 +66,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   browser.TextSelection = record.text_selection;
   browser.Border3D = record.border_3d;
   browser.ScrollBars = record.scroll_bars;
+  browser.ApplySettings();
 
   browser.DefPath = context.services.ParsePathDirect(record.DefPath);
   SetHint(browser, object);

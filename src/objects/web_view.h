@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPrinter;
+
 namespace orvessa::objects {
 
 // Web content in a widget, made by the web module (see web_module.h). Only this header is shared
@@ -44,6 +46,8 @@ class WebView : public QWidget {
   virtual void SetContextMenuEnabled(bool enabled) = 0;
   // Saves whatever the address gives into the file; `done` tells whether it worked.
   virtual void Download(const QUrl& url, const QString& file, std::function<void(bool)> done) = 0;
+  // Prints the document; the printer must last until `done` tells whether it worked.
+  virtual void Print(QPrinter& printer, std::function<void(bool)> done) = 0;
 
   // Every navigation, "kv:" ones too, before it starts; false cancels it.
   std::function<bool(const Navigation&)> OnNavigationRequest;

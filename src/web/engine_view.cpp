@@ -169,4 +169,13 @@ void EngineView::Download(const QUrl& url, const QString& file, std::function<vo
   page_->download(url, file);
 }
 
+void EngineView::Print(QPrinter& printer, std::function<void(bool)> done) {
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = connect(view_, &QWebEngineView::printFinished, this, [connection, done](bool ok) {
+    QObject::disconnect(*connection);
+    if (done) done(ok);
+  });
+  view_->print(&printer);
+}
+
 }  // namespace orvessa::web

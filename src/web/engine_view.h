@@ -28,6 +28,7 @@ class EngineView : public objects::WebView {
   void SetOffline(bool offline) override;
   void SetContextMenuEnabled(bool enabled) override;
   void Download(const QUrl& url, const QString& file, std::function<void(bool)> done) override;
+  void Print(QPrinter& printer, std::function<void(bool)> done) override;
 
  private:
   QWebEngineView* view_;

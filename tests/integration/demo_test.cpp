@@ -34,7 +34,7 @@ TEST_F(DemoTest, DumpPackDumpIsTheIdentity) {
   const ProcessResult dumped_again = RunPlayer({"--dump", second.string()});
   ASSERT_EQ(dumped_again.exit_code, 0) << dumped_again.err;
   EXPECT_EQ(dumped.out, dumped_again.out);
-  EXPECT_EQ(Json::parse(dumped.out)["pages"].size(), 3u);
+  EXPECT_EQ(Json::parse(dumped.out)["pages"].size(), 4u);
 }
 
 TEST_F(DemoTest, PlaysEveryPageWithoutAScriptError) {
@@ -65,6 +65,19 @@ TEST_F(DemoTest, PlaysEveryPageWithoutAScriptError) {
       << HexColor(pages[0].pixel(320, 144));
   // Page 2's first shape, a filled rectangle.
   EXPECT_EQ(HexColor(pages[1].pixel(70, 90)), "E85D4A");
+}
+
+// The web page's pane opens its extracted page, whose "kv:" links name the page to show.
+TEST_F(DemoTest, TheWebPagesPlayerLinksShowThePageTheyName) {
+  const auto demo = PackDemo("demo.exe");
+  const ProcessResult run =
+      Play(demo,
+           {"--exec", "15(\"Web\")", "--exec", "10(\"web\",\"Web\").49(\"kv:Media\")",
+            "--print-vars", "--debug", "loader"},
+           2500);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(PrintedVariables(run.out)["$chosen"], "Media");
+  EXPECT_EQ(run.err.find("could not open"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/operations/operation_table.h"
+#include "objects/kv_browser.h"
 #include "objects/page_object.h"
 #include "script/object_command.h"
 #include "services/debug_log.h"
@@ -30,9 +31,9 @@ void DoObjAction(QObject& object, const script::ObjectOperation& operation,
     row->apply(object, operation, context);
     if (code == kDestroyObject) return;
   }
+  // The pane shows what the operation changed; a reload that fails is of no concern.
   if (objects::IsKind(object, objects::ObjectKind::kBrowser)) {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: a browser pane does not reload after an object operation");
+    static_cast<objects::TKVBrowser&>(object).ReloadQuietly();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/operations/browser_operations.h"
 #include "app/operations/common_operations.h"
 #include "app/operations/control_operations.h"
 #include "app/operations/flash_operations.h"
@@ -12,6 +13,7 @@
 #include "app/operations/plugin_operations.h"
 #include "app/operations/script_operations.h"
 #include "app/operations/shape_operations.h"
+#include "objects/kv_browser.h"
 #include "objects/kv_button.h"
 #include "objects/kv_edit.h"
 #include "objects/kv_image.h"
@@ -26,8 +28,8 @@ namespace {
 
 using namespace operations;
 using enum objects::ObjectKind;
-using objects::TKVButton, objects::TKVEdit, objects::TKVImage, objects::TKVListBox,
-    objects::TKVShape, objects::TKVText, objects::TKVTimer, objects::TKVVideo;
+using objects::TKVBrowser, objects::TKVButton, objects::TKVEdit, objects::TKVImage,
+    objects::TKVListBox, objects::TKVShape, objects::TKVText, objects::TKVTimer, objects::TKVVideo;
 
 // An operation on the class of the row's one kind; the row's kinds vouch for the cast.
 template <class Object, auto Operation>
@@ -95,8 +97,7 @@ constexpr ObjectOperationRow kRows[] = {
     {24, "SetAutoSize", {kEdit}, kBuilt, On<TKVEdit, SetEditAutoSize>},
     {25, "SetPasswordChar", {kEdit}, kBuilt, On<TKVEdit, SetEditPasswordChar>},
     {26, "SetMaxLength", {kEdit}, kBuilt, On<TKVEdit, SetEditMaxLength>},
-    {27, "SetTabOrder", {kEdit, kButton}, kBuilt, OnWidget<SetControlTabOrder>},
-    {27, "SetTabOrder", {kBrowser}, kNotBuilt, nullptr},
+    {27, "SetTabOrder", {kEdit, kButton, kBrowser}, kBuilt, OnWidget<SetControlTabOrder>},
     {28, "SetCharCase", {kEdit}, kBuilt, On<TKVEdit, SetEditCharCase>},
     {29, "SetHoverBackColor", {kEdit}, kBuilt, On<TKVEdit, SetEditHoverColor>},
     {30, "SetHoverFontColor", {kEdit}, kBuilt, On<TKVEdit, SetEditHoverFontColor>},
@@ -105,7 +106,7 @@ constexpr ObjectOperationRow kRows[] = {
     {33, "SetAutoSelect", {kEdit}, kBuilt, On<TKVEdit, SetEditAutoSelect>},
     {34, "SetBorder", {kShape}, kBuilt, On<TKVShape, SetShapeOutlineStyle>},
     {34, "SetBorder", {kEdit}, kBuilt, On<TKVEdit, SetEditBorder>},
-    {34, "SetBorder", {kBrowser}, kNotBuilt, nullptr},
+    {34, "SetBorder", {kBrowser}, kBuilt, On<TKVBrowser, SetBrowserBorder>},
     {35, "SetBevelInner", {kEdit}, kBuilt, On<TKVEdit, SetEditBevelInner>},
     {36, "SetBevelOuter", {kEdit}, kBuilt, On<TKVEdit, SetEditBevelOuter>},
     {37, "SetBevelKind", {kEdit}, kBuilt, On<TKVEdit, SetEditBevelKind>},
@@ -121,7 +122,7 @@ constexpr ObjectOperationRow kRows[] = {
     {45, "SetFillColor", {kShape}, kBuilt, On<TKVShape, SetShapeFillColor>},
     {47, "SetInvertMode", {kShape}, kBuilt, On<TKVShape, SetShapeInvertMode>},
     {48, "SetRoundCorners", {kShape}, kBuilt, On<TKVShape, SetShapeRoundCorners>},
-    {49, "Navigate", {kBrowser}, kNotBuilt, nullptr},
+    {49, "Navigate", {kBrowser}, kBuilt, NavigateBrowser},
     {50, "SetVolume", {kSound}, kBuilt, SetSoundVolume},
     {51, "SetPlayWithPageStart", {kSound}, kBuilt, SetPlayWithPageStart},
     {52, "SetNumberOfLoops", {kSound}, kBuilt, SetNumberOfLoops},
@@ -135,13 +136,13 @@ constexpr ObjectOperationRow kRows[] = {
     {57, "LoadFile", {kFlash}, kBuilt, LoadFlashMovie},
     {57, "LoadFile", {kImage}, kNotBuilt, nullptr},
     {58, "SetContextMenu", {kFlash}, kBuilt, SetFlashMenu},
-    {58, "SetContextMenu", {kBrowser}, kNotBuilt, nullptr},
+    {58, "SetContextMenu", {kBrowser}, kBuilt, On<TKVBrowser, SetBrowserContextMenu>},
     {59, "SetFlashQuality", {kFlash}, kBuilt, SetFlashQuality},
     {60, "SetFlashScaleMode", {kFlash}, kBuilt, SetFlashScaleMode},
     {61, "SetFlashFrame", {kFlash}, kBuilt, SetFlashFrame},
-    {62, "SetOffline", {kBrowser}, kNotBuilt, nullptr},
-    {63, "SetTextSelection", {kBrowser}, kNotBuilt, nullptr},
-    {64, "SetScrollBars", {kBrowser}, kNotBuilt, nullptr},
+    {62, "SetOffline", {kBrowser}, kBuilt, On<TKVBrowser, SetBrowserOffline>},
+    {63, "SetTextSelection", {kBrowser}, kBuilt, On<TKVBrowser, SetBrowserTextSelection>},
+    {64, "SetScrollBars", {kBrowser}, kBuilt, On<TKVBrowser, SetBrowserScrollBars>},
     {65, "SendToPlugin", {kPlugin}, kBuilt, SendToPlugin},
     {66, "CallPlugin", {kPlugin}, kBuilt, CallPlugin},
     {67, "ReadFromPlugin", {kPlugin}, kBuilt, ReadFromPlugin},
@@ -174,14 +175,14 @@ constexpr ObjectOperationRow kRows[] = {
     {78, "SetFinishScript", {kSound, kVideo}, kBuilt, OnScripts<SetFinishScript>},
     {79, "SeekAndPlay", {kSound, kVideo}, kBuilt, SeekAndPlay},
     {80, "SetFlashVariable", {kFlash}, kBuilt, SetFlashVariable},
-    {81, "GoBack", {kBrowser}, kNotBuilt, nullptr},
-    {82, "GoForward", {kBrowser}, kNotBuilt, nullptr},
-    {83, "Reload", {kBrowser}, kNotBuilt, nullptr},
-    {84, "StopLoading", {kBrowser}, kNotBuilt, nullptr},
-    {85, "DownloadFile", {kBrowser}, kNotBuilt, nullptr},
-    {86, "PrintPage", {kBrowser}, kNotBuilt, nullptr},
-    {87, "PrintPreview", {kBrowser}, kNotBuilt, nullptr},
-    {88, "PageSetup", {kBrowser}, kNotBuilt, nullptr},
+    {81, "GoBack", {kBrowser}, kBuilt, On<TKVBrowser, BrowserGoBack>},
+    {82, "GoForward", {kBrowser}, kBuilt, On<TKVBrowser, BrowserGoForward>},
+    {83, "Reload", {kBrowser}, kBuilt, On<TKVBrowser, BrowserReload>},
+    {84, "StopLoading", {kBrowser}, kBuilt, On<TKVBrowser, BrowserStop>},
+    {85, "DownloadFile", {kBrowser}, kBuilt, On<TKVBrowser, BrowserDownload>},
+    {86, "PrintPage", {kBrowser}, kBuilt, On<TKVBrowser, BrowserPrint>},
+    {87, "PrintPreview", {kBrowser}, kBuilt, On<TKVBrowser, BrowserPrintPreview>},
+    {88, "PageSetup", {kBrowser}, kBuilt, On<TKVBrowser, BrowserPageSetup>},
     {89, "SetFullScreen", {kVideo}, kBuilt, SetVideoFullScreen},
     {90, "ClearItems", {kListBox}, kBuilt, On<TKVListBox, ClearItems>},
     {91, "AddItem", {kListBox}, kBuilt, On<TKVListBox, AddItem>},

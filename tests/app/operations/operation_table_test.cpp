@@ -76,10 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[script] STUB: object operation 100 (SaveItems) is not built yet\n"},
         DebugCase{"a caption for a text", Make<objects::TKVText>(), "12(\"x\")", ""},
         DebugCase{"hiding a timer", Make<objects::TKVTimer>(), "4(0)", ""},
-        DebugCase{"a browser reloads even after a code it ignores", Make<objects::TKVBrowser>(),
-                  "22(1)",
-                  "[script] object operation 22 is not for this kind of object\n"
-                  "[script] STUB: a browser pane does not reload after an object operation\n"}));
+        DebugCase{"a code a browser ignores", Make<objects::TKVBrowser>(), "22(1)",
+                  "[script] object operation 22 is not for this kind of object\n"}));
 
 constexpr objects::ObjectKind kKinds[] = {
     objects::ObjectKind::kText,    objects::ObjectKind::kEdit,    objects::ObjectKind::kButton,
