@@ -4,36 +4,24 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
-#include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "media_fixtures/media_fixtures.h"
 #include "objects/kv_sound.h"
 #include "objects/kv_video.h"
 #include "script/test_drives.h"
 #include "script/values.h"
+#include "support/wait_until.h"
 
 namespace orvessa::app {
 namespace {
 
-using objects::TKVSound, objects::TKVVideo;
+using testing_support::WaitUntil;
 
-// Turns the event loop until `done` holds or `timeout_ms` passed.
-bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeout_ms) return false;
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
+using objects::TKVSound, objects::TKVVideo;
 
 // Whether any descriptor of this process is open on the file.
 bool FileIsOpen(const std::filesystem::path& file) {

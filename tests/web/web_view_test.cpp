@@ -3,28 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QUrl>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "objects/web_module.h"
 #include "services/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace orvessa::objects {
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeout_ms) return false;
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
+using testing_support::WaitUntil;
 
 // The web module is loaded on demand and its views tell the player about navigations
 // (also to "kv:", which the player cancels), titles, progress, loading and console messages.
@@ -53,7 +43,7 @@ TEST(WebModule, ViewsReportNavigationsTitlesAndConsoleMessages) {
   view->resize(200, 100);
   window.show();
   view->Load(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-  ASSERT_TRUE(WaitUntil([&] { return !titles.empty() && titles.back() == "Second"; }));
+  ASSERT_TRUE(WaitUntil([&] { return !titles.empty() && titles.back() == "Second"; }, 20000));
   EXPECT_TRUE(finished);
   EXPECT_EQ(progress, 100);
   ASSERT_EQ(navigations.size(), 2u);

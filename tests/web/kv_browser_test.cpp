@@ -15,20 +15,12 @@
 #include "objects/browser_host.h"
 #include "services/debug_log.h"
 #include "services/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace orvessa::objects {
 namespace {
 
-// Waits, handling events, until `done` holds; false after `timeout_ms`.
-bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeout_ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using testing_support::WaitUntil;
 
 void Settle(int ms) {
   WaitUntil([] { return false; }, ms);
