@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -95,7 +96,9 @@ void BuildObject(BuildContext& context, const container::Object& object,
   graph.SetVolume(record.Volume);
   BindTrackBar(track, graph);
   video.FilterGraph = &graph;
-  graph.SetVideoSink(&video.Sink());
+  graph.SetVideoSink([video = QPointer<TKVVideo>(&video)]() -> QVideoSink* {
+    return video ? &video->Sink() : nullptr;
+  });
   video.Loop = record.Loop;
   video.PlayWithPageStart = record.PlayWithPageStart;
   video.Volume = record.Volume;

@@ -7,9 +7,14 @@
 
 namespace orvessa::objects {
 
-TKVVideo::TKVVideo(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this)) {
+TKVVideo::TKVVideo(QWidget* parent) : QWidget(parent) {
   SetPaletteColor(*this, QPalette::Window, 0x000000);
   setAutoFillBackground(true);
+}
+
+QVideoSink& TKVVideo::Sink() {
+  if (sink_ != nullptr) return *sink_;
+  sink_ = new QVideoSink(this);
   // Frames are kept as they come and converted only when painted: a hidden or covered video
   // costs no conversion.
   connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
@@ -17,6 +22,7 @@ TKVVideo::TKVVideo(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this
     update();
     if (mirror_) mirror_->update();
   });
+  return *sink_;
 }
 
 void TKVVideo::ClearFrame() {

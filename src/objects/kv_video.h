@@ -21,8 +21,8 @@ class TKVVideo : public QWidget, public WindowedControl, public PageObject {
   explicit TKVVideo(QWidget* parent = nullptr);
   ObjectKind Kind() const override { return ObjectKind::kVideo; }
 
-  // Where the graph sends its frames.
-  QVideoSink& Sink() { return *sink_; }
+  // Where the graph sends its frames; made on first use, as making it loads the media back end.
+  QVideoSink& Sink();
   // Forgets the last frame: an idle video window is black.
   void ClearFrame();
   // Paints the current frame over `target`, as this window does; black without one.
@@ -46,7 +46,7 @@ class TKVVideo : public QWidget, public WindowedControl, public PageObject {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QVideoSink* sink_;
+  QVideoSink* sink_ = nullptr;
   QVideoFrame frame_;
   QPointer<QWidget> mirror_;
 };

@@ -52,7 +52,7 @@ void MediaGraph::Activate() {
   audio_ = new QAudioOutput(player_);
   audio_->setVolume(static_cast<float>(volume_) / kFullVolume);
   player_->setAudioOutput(audio_);
-  if (video_sink_) player_->setVideoSink(video_sink_);
+  if (video_sink_) player_->setVideoSink(video_sink_());
   connect(player_, &QMediaPlayer::mediaStatusChanged, this,
           [this](QMediaPlayer::MediaStatus status) { MediaStatusChanged(status); });
   connect(player_, &QMediaPlayer::errorOccurred, this,
@@ -174,9 +174,9 @@ bool MediaGraph::HasVideo() const {
   return player_ != nullptr && player_->hasVideo();
 }
 
-void MediaGraph::SetVideoSink(QVideoSink* sink) {
-  video_sink_ = sink;
-  if (player_ != nullptr) player_->setVideoSink(sink);
+void MediaGraph::SetVideoSink(std::function<QVideoSink*()> sink) {
+  video_sink_ = std::move(sink);
+  if (player_ != nullptr && video_sink_) player_->setVideoSink(video_sink_());
 }
 
 void MediaGraph::SetState(State state) {

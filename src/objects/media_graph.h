@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
@@ -64,8 +63,9 @@ class MediaGraph : public QObject {
   std::int64_t DurationMs() const;
   bool HasVideo() const;
 
-  // Where video frames go; kept across Deactivate and Activate.
-  void SetVideoSink(QVideoSink* sink);
+  // Where video frames go, asked for when the player is made: making a sink loads the media
+  // back end, which a page that is only being built should not wait for.
+  void SetVideoSink(std::function<QVideoSink*()> sink);
 
   // Playback has really started after a Play: the first position past the start of the run.
   std::function<void()> OnClockChanged;
@@ -82,7 +82,7 @@ class MediaGraph : public QObject {
 
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
-  QPointer<QVideoSink> video_sink_;
+  std::function<QVideoSink*()> video_sink_;
   State state_ = State::kUninitialised;
   int volume_ = 10000;
   bool at_end_ = false;

@@ -51,7 +51,7 @@ class MediaPlaybackTest : public testing::Test {
     video->setGeometry(bounds);
     auto* graph = new objects::MediaGraph(&page_);
     graph->setObjectName(QString(name).replace("OBJ", "FIL"));
-    graph->SetVideoSink(&video->Sink());
+    graph->SetVideoSink([video] { return &video->Sink(); });
     video->FilterGraph = graph;
     return *video;
   }
