@@ -9,7 +9,6 @@
 #include "objects/object_builders.h"
 #include "objects/page_builder.h"
 #include "objects/stacking.h"
-#include "services/debug_log.h"
 
 // Flash movies, browsers and plug-in panes.
 namespace orvessa::objects {
