@@ -343,9 +343,7 @@ int MediaPlayback::Volume(QObject& object) {
 }
 
 int MediaPlayback::StateCode(QObject& object) {
-  MediaGraph* graph = nullptr;
-  if (auto* sound = dynamic_cast<TKVSound*>(&object)) graph = sound;
-  if (auto* video = dynamic_cast<TKVVideo*>(&object)) graph = video->FilterGraph;
+  const MediaGraph* graph = GraphOf(object);
   if (graph == nullptr) return text::PlayStateCode(text::MediaPlayState::NotReady);
   switch (graph->GetState()) {
     case MediaGraph::State::kUninitialised:

@@ -74,7 +74,8 @@ class MediaPlayback : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  objects::MediaGraph* GraphOf(QObject& object);
+  // The graph a sound is, or a video plays into; none for other objects.
+  static objects::MediaGraph* GraphOf(QObject& object);
   std::string FileOf(QObject& object);
   void RebuildAndPlay(QObject& object);
   void Render(objects::MediaGraph& graph, const std::string& windows_path);
