@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/message_boxes.h"
@@ -15,6 +18,8 @@ namespace orvessa::app {
 namespace {
 
 constexpr int kScreenshotFailed = 1;
+// How long the end waits for script threads, which stop at their next line.
+constexpr std::chrono::milliseconds kScriptThreadsGrace(300);
 
 bool SaveScreenshot(PageTable& pages, const Screenshot& shot, std::ostream& err) {
   TKVForm* form = pages.GetFormByNum(shot.page);
@@ -66,6 +71,14 @@ int PlayPresentation(const CommandLine& line, const std::filesystem::path& file,
   if (line.print_vars) script::PrintVars(player.Runtime().values, out);
   NoteExitCode(exit_code, player.Scripts().ExitCode());
   NoteExitCode(exit_code, loop_code);
+  if (!player.Runtime().threads.WaitUntilIdle(kScriptThreadsGrace)) {
+    // A thread stuck in a long command is not waited for; what the run changed on the machine
+    // is put back already, and the thread must not see the player go.
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(exit_code);
+  }
   return exit_code;
 }
 

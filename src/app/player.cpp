@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/commands/page_window_commands.h"
+#include "app/main_thread_call.h"
 #include "app/panes/flash_runtime_files.h"
 #include "objects/page_object.h"
 #include "services/codepage.h"
@@ -68,6 +69,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }),
       mci_(paths_, folders_) {
+  SetHandOverTermination(&terminate_);
   RegisterPageWindowCommands(runtime_.commands, PageWindowCommandContext{pages_, paths_, *this});
   mci_.Register(runtime_.commands);
   QApplication::instance()->installEventFilter(&key_filter_);
@@ -78,6 +80,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
 }
 
 Player::~Player() {
+  SetHandOverTermination(nullptr);
   // The windows go before the records and resources they show.
   pages_.DestroyAll();
 }
@@ -200,12 +203,10 @@ bool Player::MainWindowEditFocused() const {
 
 void Player::StartUserFunction(const script::UserFunction& function) {
   if (function.thread != 0) {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: a shortcut's function wants script thread " +
-                            std::to_string(function.thread) + ", not built yet");
-    return;
+    runtime_.threads.Start(function.thread, function.body);
+  } else {
+    runner_.Run(1, function.body);
   }
-  runner_.Run(1, function.body);
 }
 
 void Player::CloseMainWindow() {

@@ -64,7 +64,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   void Shutdown(int exit_code);
   // From any thread, even while the main thread is busy in a script: scripts stop at their next
   // line and pauses wake at once; Shutdown(0) follows on the main thread as soon as it is free.
-  void RequestShutdown();
+  void RequestShutdown() override;  // also the PlayerLink's
   // The code of the first Shutdown.
   int ExitCode() const { return exit_code_; }
 

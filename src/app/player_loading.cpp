@@ -147,6 +147,7 @@ void Player::ReadProject(TKVLoad& splash) {
       user_functions_.push_back({function->thread, function->body, function->shortcut});
     }
   }
+  runtime_.threads.SetSlots(container::ThreadPriorityCodes(project));
   ApplyHeader(project.application);
   RegisterFonts(project.markers);
   for (std::size_t i = 0; i < project.pages.size(); ++i) {

@@ -43,10 +43,8 @@ QtHost::QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable&
       player_(player) {}
 
 void QtHost::ShowWarning(std::string_view text) {
-  OnMainThread([this, text] {
-    player_.ShowWarning(QString::fromStdString(services::Cp1256ToUtf8(text)));
-    return true;
-  });
+  OnMainThread(
+      [this, text] { player_.ShowWarning(QString::fromStdString(services::Cp1256ToUtf8(text))); });
 }
 
 int QtHost::ShowMessageBox(std::string_view text, std::string_view caption, int style) {
@@ -57,19 +55,24 @@ int QtHost::ShowMessageBox(std::string_view text, std::string_view caption, int 
   });
 }
 
+// The table is made at load and never changes after, so any thread reads it as it is.
 std::optional<script::UserFunction> QtHost::FindUserFunction(int number) {
-  return OnMainThread([this, number]() -> std::optional<script::UserFunction> {
-    const std::vector<script::UserFunction>& functions = player_.UserFunctions();
-    if (number < 1 || number > static_cast<int>(functions.size())) return std::nullopt;
-    return functions[static_cast<std::size_t>(number) - 1];
-  });
+  const std::vector<script::UserFunction>& functions = player_.UserFunctions();
+  if (number < 1 || number > static_cast<int>(functions.size())) return std::nullopt;
+  return functions[static_cast<std::size_t>(number) - 1];
 }
 
+// On a script thread the quit ends the presentation at once, without the close scripts.
 void QtHost::QuitPlayer() {
-  OnMainThread([this] {
+  if (IsMainThread()) {
     player_.CloseMainWindow();
-    return true;
-  });
+  } else {
+    player_.RequestShutdown();
+  }
+}
+
+void QtHost::RunOnMainThread(const std::function<void()>& run) {
+  OnMainThread(run);
 }
 
 script::HostPoint QtHost::MouseScreenPos() {
@@ -99,7 +102,6 @@ std::string QtHost::ClipboardText() {
 void QtHost::SetClipboardText(std::string_view text) {
   OnMainThread([text] {
     QGuiApplication::clipboard()->setText(QString::fromStdString(services::Cp1256ToUtf8(text)));
-    return true;  // a result, which the hand-over to the main thread needs
   });
 }
 
@@ -117,10 +119,7 @@ int QtHost::FindPageByName(std::string_view name) {
   return pages_.FindPageByName(name);
 }
 void QtHost::ShowPageByName(std::string_view name) {
-  OnMainThread([this, name] {
-    app::ShowPageByName(pages_, name);
-    return true;  // a result, which the hand-over to the main thread needs
-  });
+  OnMainThread([this, name] { app::ShowPageByName(pages_, name); });
 }
 
 QWidget& QtHost::Page(int page) const {

@@ -39,6 +39,8 @@ class PlayerLink {
   virtual const std::vector<script::UserFunction>& UserFunctions() = 0;
   // Ends the presentation as closing the main window does.
   virtual void CloseMainWindow() = 0;
+  // Ends the presentation from any thread, without its close scripts.
+  virtual void RequestShutdown() = 0;
   // The cursor of an authored cursor code.
   virtual QCursor CursorForCode(int code) = 0;
   // The path with its macros expanded.
@@ -76,6 +78,7 @@ class QtHost : public script::Host {
   int ShowMessageBox(std::string_view text, std::string_view caption, int style) override;
   std::optional<script::UserFunction> FindUserFunction(int number) override;
   void QuitPlayer() override;
+  void RunOnMainThread(const std::function<void()>& run) override;
   void ShowPageByName(std::string_view name) override;
 
   bool ObjectVisible(std::string_view name) override;

@@ -98,7 +98,6 @@ void QtHost::DoObjAction(int page, std::string_view name,
         },
         [this](std::string_view path) { return player_.ParsePathDirect(path); }, player_.Media()};
     app::DoObjAction(*object, operation, context);
-    return true;  // a result, which the hand-over to the main thread needs
   });
 }
 

@@ -46,7 +46,8 @@ void ExitScript(const CommandCall& call) {
 
 // The arguments go to the text variables "1" to "5" as they are written, unevaluated, so that
 // 123(5) hands over 5 (an empty one leaves its variable alone); a function without a thread runs
-// here and now, on the caller's thread.
+// here and now, on the caller's thread with the caller's tag; one with a thread starts a new run
+// in its slot, also when called from a script thread.
 void CallUserFunction(const CommandCall& call) {
   Runtime& runtime = call.runtime;
   const FunctionCall arguments = Arguments(call);
@@ -61,9 +62,7 @@ void CallUserFunction(const CommandCall& call) {
     return;
   }
   if (function->thread != 0) {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: user function " + std::to_string(number) + " wants script thread " +
-                            std::to_string(function->thread) + ", which is not built yet");
+    runtime.threads.Start(function->thread, function->body);
     return;
   }
   DoActions(runtime, call.target, function->body, call.thread_tag);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ class HeadlessHost : public Host {
   int ShowMessageBox(std::string_view, std::string_view, int style) override;
   std::optional<UserFunction> FindUserFunction(int) override { return std::nullopt; }
   void QuitPlayer() override { termination_.Request(); }
+  void RunOnMainThread(const std::function<void()>& run) override {
+    std::lock_guard lock(main_thread_);
+    run();
+  }
 
   std::vector<std::string> CommandLine() override { return command_line_; }
   TerminateRequest& Termination() override { return termination_; }
@@ -75,6 +80,7 @@ class HeadlessHost : public Host {
   const std::string page_name_;
   const std::vector<std::string> command_line_;
   TerminateRequest termination_;
+  std::recursive_mutex main_thread_;  // a deferred script may hand over again
   std::string clipboard_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,8 +96,12 @@ class Host {
 
   // The project's user function n, counted from 1; nothing when there is none.
   virtual std::optional<UserFunction> FindUserFunction(int number) = 0;
-  // Ends the presentation as closing the main window does.
+  // Ends the presentation as closing the main window does; on a script thread, without the
+  // close scripts.
   virtual void QuitPlayer() = 0;
+  // Runs `run` on the main thread while the caller waits; its errors propagate. A host without
+  // a main thread runs one at a time on the caller's.
+  virtual void RunOnMainThread(const std::function<void()>& run) = 0;
 
   // The process: argument 0 is the program's own path in Windows form.
   virtual std::vector<std::string> CommandLine() = 0;

@@ -6,6 +6,7 @@
 
 #include "script/command_table.h"
 #include "script/host.h"
+#include "script/script_threads.h"
 #include "script/values.h"
 
 namespace orvessa::script {
@@ -25,6 +26,9 @@ struct Runtime {
 
   std::mutex random_mutex;
   std::mt19937_64 random;  // seeded from the clock at start-up
+
+  // Last, so that it goes first: its runs use everything above.
+  ScriptThreads threads{*this};
 };
 
 }  // namespace orvessa::script

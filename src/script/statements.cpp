@@ -167,4 +167,8 @@ void DoActions(Runtime& runtime, ScriptTarget target, std::string_view text, int
   RunScript(runtime, target, {*script, 0, static_cast<int>(script->lines.size())}, thread_tag);
 }
 
+void DoUnthreadActions(Runtime& runtime, std::string_view text) {
+  runtime.host.RunOnMainThread([&] { DoActions(runtime, ScriptTarget{1}, text, 0); });
+}
+
 }  // namespace orvessa::script

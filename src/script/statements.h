@@ -20,6 +20,9 @@ struct Tifclause {
 };
 
 void DoActions(Runtime& runtime, ScriptTarget target, std::string_view text, int thread_tag);
+// Runs a script that another thread received (the network's) on the main thread for the main
+// window, while the calling thread waits; its errors come back to the caller.
+void DoUnthreadActions(Runtime& runtime, std::string_view text);
 int TestConditions(Runtime& runtime, const Tifclause& condition);
 int TestClause(Runtime& runtime, const Tifclause& condition, int index);
 

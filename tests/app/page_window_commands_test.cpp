@@ -31,6 +31,7 @@ class FakePlayer : public PlayerLink {
   script::BoxAnswer AskMessageBox(const QString&, const QString&, int) override { return {}; }
   const std::vector<script::UserFunction>& UserFunctions() override { return functions_; }
   void CloseMainWindow() override {}
+  void RequestShutdown() override {}
   QCursor CursorForCode(int code) override { return QCursor(static_cast<Qt::CursorShape>(code)); }
   std::string ParsePathDirect(std::string_view path) override { return std::string(path); }
   MediaPlayback* Media() override { return nullptr; }

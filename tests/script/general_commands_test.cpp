@@ -67,11 +67,12 @@ TEST_F(GeneralCommandsTest, FunctionCallsSetTheArgumentVariablesAndRunInLine) {
   EXPECT_EQ(runtime.values.GetStringVar("1"), "\"a\" + #n") << "no argument leaves it alone";
 }
 
-TEST_F(GeneralCommandsTest, ThreadedAndMissingFunctionsDoNotRunHere) {
+TEST_F(GeneralCommandsTest, AThreadedFunctionRunsOnItsThreadAndAMissingOneNowhere) {
   Do("123(5)");
   Do("130");
+  ASSERT_TRUE(runtime.threads.WaitUntilIdle(std::chrono::seconds(10)));
   EXPECT_EQ(runtime.values.GetStringVar("1"), "5");
-  EXPECT_EQ(runtime.values.GetNumberVar("threaded"), 0);
+  EXPECT_EQ(runtime.values.GetNumberVar("threaded"), 1);
 }
 
 TEST(MessageBoxStyle, ButtonsIconAndDefault) {

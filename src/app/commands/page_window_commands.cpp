@@ -46,10 +46,7 @@ void RegisterPageWindowCommands(script::CommandTable& table,
     for (const PageWindowCommand& command : theme) {
       auto on_main_thread = [context, run = command.run](const script::CommandCall& call) {
         const script::FunctionCall arguments(call.runtime, call.line.value);
-        OnMainThread([&] {
-          run(PageCommand{context, call.target.page, arguments});
-          return true;  // a result, which the hand-over to the main thread needs
-        });
+        OnMainThread([&] { run(PageCommand{context, call.target.page, arguments}); });
       };
       if (!table.Register(command.number, std::move(on_main_thread))) {
         throw std::logic_error("command " + std::to_string(command.number) +

@@ -34,10 +34,7 @@ MciCommands::MciCommands(services::DosPaths& paths, const StartupPaths& folders)
 void MciCommands::Register(script::CommandTable& table) {
   auto run = [this](const script::CommandCall& call) {
     const std::string text = script::FunctionCall(call.runtime, call.line.value).Text(1);
-    OnMainThread([&] {
-      Execute(text, call.runtime.host);
-      return true;  // a result, which the hand-over to the main thread needs
-    });
+    OnMainThread([&] { Execute(text, call.runtime.host); });
   };
   if (!table.Register(kMciCommand, std::move(run))) {
     throw std::logic_error("command 39 is no player row, or has a run already");
