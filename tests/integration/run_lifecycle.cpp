@@ -7,10 +7,10 @@ namespace orvessa::integration {
 
 namespace fs = std::filesystem;
 
-fs::path RunLifecycleTest::PackWithEmbeddedFiles(int files, std::size_t size) {
-  Json project = ProjectJson({PageJson("Main", 200, 100)});
+fs::path RunLifecycleTest::PackWithEmbeddedFiles(int files, std::size_t size, Json project) {
+  if (project.is_null()) project = ProjectJson({PageJson("Main", 200, 100)});
   project["application"]["options"]["extract_all"] = true;
-  project["markers"] = Json::array();
+  if (!project.contains("markers")) project["markers"] = Json::array();
   project["resources"] = Json::array();
   std::map<std::string, std::string> media;
   for (int n = 1; n <= files; ++n) {

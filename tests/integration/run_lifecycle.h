@@ -15,8 +15,9 @@ constexpr int kEndsWithinMs = 1000;
 // Runs that are started, ended by signals and watched through the folders they leave.
 class RunLifecycleTest : public PlayerTest {
  protected:
-  // A presentation that extracts `files` embedded files of `size` bytes each at its first page.
-  std::filesystem::path PackWithEmbeddedFiles(int files, std::size_t size);
+  // `project` (by default one plain page) extracting `files` embedded files of `size` bytes
+  // each at its first page.
+  std::filesystem::path PackWithEmbeddedFiles(int files, std::size_t size, Json project = {});
 
   // An --exec text that sets #before and writes C:\started.txt, then runs `busy`, then sets
   // #after, which an orderly end after a busy script must not reach.
