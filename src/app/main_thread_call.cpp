@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -26,21 +27,13 @@ bool ApplicationEnding() {
 // queue; once the main thread runs it, the caller's stack is in use and the caller stays.
 class HandOver {
  public:
-  bool TakeForRun() {
-    std::lock_guard lock(mutex_);
-    if (phase_ != Phase::kQueued || ApplicationEnding()) {
-      phase_ = Phase::kDropped;
-      changed_.notify_all();
-      return false;
-    }
-    phase_ = Phase::kRunning;
-    return true;
-  }
+  explicit HandOver(std::function<void()> run) : run_(std::move(run)) {}
 
-  void Done() {
-    std::lock_guard lock(mutex_);
-    phase_ = Phase::kDone;
-    changed_.notify_all();
+  // The main thread's side.
+  void Run() {
+    if (!TakeForRun()) return;
+    run_();
+    Done();
   }
 
   bool Wait() {
@@ -58,10 +51,60 @@ class HandOver {
   enum class Phase { kQueued, kRunning, kDone, kDropped };
   bool Settled() const { return phase_ == Phase::kDone || phase_ == Phase::kDropped; }
 
+  bool TakeForRun() {
+    std::lock_guard lock(mutex_);
+    if (phase_ != Phase::kQueued || ApplicationEnding()) {
+      phase_ = Phase::kDropped;
+      changed_.notify_all();
+      return false;
+    }
+    phase_ = Phase::kRunning;
+    return true;
+  }
+
+  void Done() {
+    std::lock_guard lock(mutex_);
+    phase_ = Phase::kDone;
+    changed_.notify_all();
+  }
+
+  std::function<void()> run_;
   std::mutex mutex_;
   std::condition_variable changed_;
   Phase phase_ = Phase::kQueued;
 };
+
+// The requests waiting for the main thread. They travel through this queue rather than inside
+// Qt's events so that everything a request carries is published under a lock of our own.
+class HandOverQueue {
+ public:
+  void Push(std::shared_ptr<HandOver> request) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+  }
+
+  void RunAll() {
+    for (;;) {
+      std::shared_ptr<HandOver> request;
+      {
+        std::lock_guard lock(mutex_);
+        if (requests_.empty()) return;
+        request = std::move(requests_.front());
+        requests_.pop_front();
+      }
+      request->Run();
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::deque<std::shared_ptr<HandOver>> requests_;
+};
+
+HandOverQueue& Queue() {
+  static HandOverQueue queue;
+  return queue;
+}
 
 }  // namespace
 
@@ -76,18 +119,14 @@ bool IsMainThread() {
 
 bool HandOverToMainThread(std::function<void()> run) {
   if (ApplicationEnding()) return false;
-  const auto hand_over = std::make_shared<HandOver>();
-  // The queued copy of `run` refers to the caller's stack; it is only called while the caller
-  // waits, and merely destroyed when the caller gave up.
+  // `run` refers to the caller's stack: it is only called while the caller waits, and merely
+  // destroyed when the caller gave up.
+  const auto request = std::make_shared<HandOver>(std::move(run));
+  Queue().Push(request);
+  // Each wake-up runs whatever is queued by then.
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [hand_over, run = std::move(run)] {
-        if (!hand_over->TakeForRun()) return;
-        run();
-        hand_over->Done();
-      },
-      Qt::QueuedConnection);
-  return hand_over->Wait();
+      QCoreApplication::instance(), [] { Queue().RunAll(); }, Qt::QueuedConnection);
+  return request->Wait();
 }
 
 void ThrowApplicationEnding() {

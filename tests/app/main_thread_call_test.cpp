@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QThread>
 #include <atomic>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 
 #include "script/script_error.h"
 #include "script/terminate_request.h"
+#include "support/wait_until.h"
 
 namespace orvessa::app {
 namespace {
@@ -21,17 +21,19 @@ bool OnTheMainThread() {
   return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Runs `work` on a thread of its own while the main thread handles events; returns once the
-// thread has ended.
-void OnWorkerThread(const std::function<void()>& work) {
-  QEventLoop loop;
-  std::thread worker([&] {
-    work();
-    QMetaObject::invokeMethod(
-        &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-  });
-  loop.exec();
-  worker.join();
+// Runs `work` on `threads` threads of their own while the main thread handles events; returns
+// once they have ended.
+void OnWorkerThreads(const std::function<void(int)>& work, int threads = 1) {
+  std::atomic<int> done{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      work(t);
+      ++done;
+    });
+  }
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return done == threads; }));
+  for (std::thread& worker : workers) worker.join();
 }
 
 class OnMainThreadTest : public testing::Test {
@@ -48,7 +50,7 @@ TEST_F(OnMainThreadTest, AnotherThreadGetsTheResultOrTheExceptionFromTheMainThre
   bool ran_on_main = false;
   bool void_call_ran_on_main = false;
   std::string error;
-  OnWorkerThread([&] {
+  OnWorkerThreads([&](int) {
     ran_on_main = OnMainThread(OnTheMainThread);
     OnMainThread([&] { void_call_ran_on_main = OnTheMainThread(); });
     try {
@@ -66,23 +68,14 @@ TEST_F(OnMainThreadTest, ThreadsHandingOverAtOnceEachGetTheirOwnResult) {
   constexpr int kThreads = 4;
   constexpr int kCalls = 200;
   std::vector<int> wrong(kThreads, 0);
-  QEventLoop loop;
-  std::atomic<int> done{0};
-  std::vector<std::thread> workers;
-  for (int t = 0; t < kThreads; ++t) {
-    workers.emplace_back([&, t] {
-      for (int k = 0; k < kCalls; ++k) {
-        const std::string mine = std::to_string(t) + "/" + std::to_string(k);
-        if (OnMainThread([&] { return mine + " on main"; }) != mine + " on main") ++wrong[t];
-      }
-      if (++done == kThreads) {
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
-      }
-    });
-  }
-  loop.exec();
-  for (std::thread& worker : workers) worker.join();
+  OnWorkerThreads(
+      [&](int t) {
+        for (int k = 0; k < kCalls; ++k) {
+          const std::string mine = std::to_string(t) + "/" + std::to_string(k);
+          if (OnMainThread([&] { return mine + " on main"; }) != mine + " on main") ++wrong[t];
+        }
+      },
+      kThreads);
   EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
 }
 

@@ -50,7 +50,7 @@ std::string CommandSection(std::span<const CommandRow> rows, const CommandRow& u
   std::vector<Cells> cells;
   for (const CommandRow& row : rows) cells.push_back(CommandCells(std::to_string(row.number), row));
   Cells call = CommandCells(std::to_string(user_function.number) + " and up", user_function);
-  call[3] += ": user function N − 120 (on a script thread: not built yet)";
+  call[3] += ": user function N − 120 (with a thread number: on a script thread of its slot)";
   cells.push_back(std::move(call));
   return "## Numbered commands\n\n"
          "A script line that is neither a block statement nor an assignment is a numbered "
