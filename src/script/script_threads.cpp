@@ -34,6 +34,8 @@ int ScriptThreads::PriorityCode(int slot) const {
 }
 
 void ScriptThreads::Start(int slot, std::string body) {
+  // Once the application ends nothing new starts: its end waits for the runs it knows.
+  if (runtime_.host.Terminating()) return;
   std::uint64_t run = 0;
   {
     std::lock_guard lock(mutex_);
