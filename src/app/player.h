@@ -95,6 +95,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   script::BoxAnswer AskMessageBox(const QString& text, const QString& caption, int style) override;
   const std::vector<script::UserFunction>& UserFunctions() override { return user_functions_; }
   void CloseMainWindow() override;
+  void HandleError(std::string_view message) override { runner_.HandleException(message); }
   // Asked only when a Flash object is built: finding out loads the web module.
   bool FlashAvailable() override { return flash_.Available() && objects::WebViewsAvailable(); }
   void Terminate() override { build_terminated_ = true; }

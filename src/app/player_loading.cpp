@@ -162,6 +162,7 @@ void Player::ApplyHeader(const container::Application& application) {
   if (!application.title.empty()) title_ = services::Cp1256ToUtf8(application.title);
   QCoreApplication::setApplicationName(QString::fromStdString(title_));
   runner_.SetErrorScript(application.ErrorScript);
+  runtime_.lan.SetReceiveScripts(application.LanMessageScript, application.LanFileScript);
 
   const container::ApplicationOptions& options = application.options;
   NoteSystemSettings(options);

@@ -71,6 +71,10 @@ void QtHost::QuitPlayer() {
   }
 }
 
+void QtHost::HandleError(std::string_view message) {
+  OnMainThread([&] { player_.HandleError(message); });
+}
+
 void QtHost::RunOnMainThread(const std::function<void()>& run) {
   OnMainThread(run);
 }

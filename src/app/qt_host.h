@@ -41,6 +41,8 @@ class PlayerLink {
   virtual void CloseMainWindow() = 0;
   // Ends the presentation from any thread, without its close scripts.
   virtual void RequestShutdown() = 0;
+  // The application-wide error handling: the error script or the error box.
+  virtual void HandleError(std::string_view message) = 0;
   // The cursor of an authored cursor code.
   virtual QCursor CursorForCode(int code) = 0;
   // The path with its macros expanded.
@@ -79,6 +81,7 @@ class QtHost : public script::Host {
   std::optional<script::UserFunction> FindUserFunction(int number) override;
   void QuitPlayer() override;
   void RunOnMainThread(const std::function<void()>& run) override;
+  void HandleError(std::string_view message) override;
   void ShowPageByName(std::string_view name) override;
 
   bool ObjectVisible(std::string_view name) override;

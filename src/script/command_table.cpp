@@ -5,6 +5,7 @@
 
 #include "script/file_commands.h"
 #include "script/general_commands.h"
+#include "script/lan_commands.h"
 #include "script/object_command.h"
 #include "script/page_commands.h"
 #include "services/debug_log.h"
@@ -136,12 +137,12 @@ constexpr CommandRow kRows[] = {
     {106, "ExtractEmbeddedFile", {T, T}, kNotBuilt},
     {107, "StoreExecutableData", {T, T}, kNotBuilt},
     {108, "PrintPageWindow", {T}, kPlayerStub},
-    {109, "LanSetHost", {T}, kNotBuilt},
-    {110, "LanSetPort", {N}, kNotBuilt},
-    {111, "LanStartServer", {T}, kNotBuilt},
-    {112, "LanStopServer", {T}, kNotBuilt},
-    {113, "LanSendText", {T}, kNotBuilt},
-    {114, "LanSendFile", {T}, kNotBuilt},
+    {109, "LanSetHost", {T}, kBuilt, LanSetHost},
+    {110, "LanSetPort", {N}, kBuilt, LanSetPort},
+    {111, "LanStartServer", {T}, kBuilt, LanStartServer},
+    {112, "LanStopServer", {T}, kBuilt, LanStopServer},
+    {113, "LanSendText", {T}, kBuilt, LanSendText},
+    {114, "LanSendFile", {T}, kBuilt, LanSendFile},
     {115, "ClosePageWindow", {T}, kPlayer},
     {116, "", {}, kNothing},
     {117, "", {}, kNothing},

@@ -1,7 +1,10 @@
 #include "script/headless_host.h"
 
+#include <iostream>
+
 #include "script/message_box_style.h"
 #include "script/script_error.h"
+#include "services/codepage.h"
 #include "text/ascii_case.h"
 
 namespace orvessa::script {
@@ -28,6 +31,10 @@ void CheckPage(int page) {
 HeadlessHost::HeadlessHost(services::DosPaths& paths, std::string page_name,
                            std::vector<std::string> command_line)
     : paths_(paths), page_name_(std::move(page_name)), command_line_(std::move(command_line)) {}
+
+void HeadlessHost::HandleError(std::string_view message) {
+  std::cerr << "orvessa: " << services::Cp1256ToUtf8(message) << '\n';
+}
 
 std::string HeadlessHost::PageName(int page) {
   return page == 1 ? page_name_ : std::string();

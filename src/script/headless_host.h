@@ -66,6 +66,8 @@ class HeadlessHost : public Host {
   int ShowMessageBox(std::string_view, std::string_view, int style) override;
   std::optional<UserFunction> FindUserFunction(int) override { return std::nullopt; }
   void QuitPlayer() override { termination_.Request(); }
+  // Without windows the error goes to the standard error.
+  void HandleError(std::string_view message) override;
   void RunOnMainThread(const std::function<void()>& run) override {
     std::lock_guard lock(main_thread_);
     run();

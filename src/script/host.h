@@ -99,6 +99,8 @@ class Host {
   // Ends the presentation as closing the main window does; on a script thread, without the
   // close scripts.
   virtual void QuitPlayer() = 0;
+  // The application-wide error handling, for errors no script catches (a file sender's).
+  virtual void HandleError(std::string_view message) = 0;
   // Runs `run` on the main thread while the caller waits; its errors propagate. A host without
   // a main thread runs one at a time on the caller's.
   virtual void RunOnMainThread(const std::function<void()>& run) = 0;

@@ -6,6 +6,7 @@
 
 #include "script/command_table.h"
 #include "script/host.h"
+#include "script/lan_link.h"
 #include "script/script_threads.h"
 #include "script/values.h"
 
@@ -27,6 +28,8 @@ struct Runtime {
   std::mutex random_mutex;
   std::mt19937_64 random;  // seeded from the clock at start-up
 
+  // The network client and server; its receive scripts use everything above.
+  LanLink lan{*this};
   // Last, so that it goes first: its runs use everything above.
   ScriptThreads threads{*this};
 };

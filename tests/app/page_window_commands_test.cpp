@@ -32,6 +32,7 @@ class FakePlayer : public PlayerLink {
   const std::vector<script::UserFunction>& UserFunctions() override { return functions_; }
   void CloseMainWindow() override {}
   void RequestShutdown() override {}
+  void HandleError(std::string_view) override {}
   QCursor CursorForCode(int code) override { return QCursor(static_cast<Qt::CursorShape>(code)); }
   std::string ParsePathDirect(std::string_view path) override { return std::string(path); }
   MediaPlayback* Media() override { return nullptr; }
