@@ -48,10 +48,16 @@ TEST_F(GeneralCommandsTest, InstallsAndUninstallsFontFilesForTheRun) {
   EXPECT_TRUE(QFontDatabase::families().contains("Tahoma"));
   Run(R"(37("C:\FONTS\TAHOMA.TTF"))");
   EXPECT_FALSE(QFontDatabase::families().contains("Tahoma"));
-  // Files that are no fonts, or were never added, report nothing.
-  MakeFile("C:\\Fonts\\not-a-font.ttf", "text");
-  EXPECT_EQ(Failure(R"(36("C:\Fonts\not-a-font.ttf"))"), "");
-  EXPECT_EQ(Failure(R"(37("C:\Fonts\never.ttf"))"), "");
+}
+
+// As the system's own calls did, font commands report nothing for what they cannot use.
+TEST_F(GeneralCommandsTest, FontFilesThatCannotBeUsedReportNothing) {
+  MakeFile("C:\\text.ttf", "no font");
+  for (const char* line : {R"(36("C:\text.ttf"))", R"(36("C:\missing.ttf"))",
+                           R"(36("Q:\no drive.ttf"))", R"(37("C:\text.ttf"))",
+                           R"(37("Q:\no drive.ttf"))"}) {
+    EXPECT_EQ(Failure(line), "") << line;
+  }
 }
 
 TEST_F(GeneralCommandsTest, FontsOfTheRunGoAtShutdown) {

@@ -1,5 +1,6 @@
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/commands/general_commands.h"
@@ -22,16 +23,21 @@ void Note(const std::string& what, const std::string& windows_path) {
                       what + ": " + services::Cp1256ToUtf8(windows_path));
 }
 
-QString HostFile(const GeneralCommand& command, const std::string& windows_path) {
-  return QString::fromStdString(command.context.paths.ToHost(windows_path).string());
+// Nothing for a path of no drive.
+std::optional<QString> HostFile(const GeneralCommand& command, const std::string& windows_path) {
+  try {
+    return QString::fromStdString(command.context.paths.ToHost(windows_path).string());
+  } catch (const services::DosPathError&) {
+    return std::nullopt;
+  }
 }
 
 // 36
 void InstallFont(const GeneralCommand& command) {
   const std::string path = command.arguments.Text(1);
-  const QString file = HostFile(command, path);
+  const std::optional<QString> file = HostFile(command, path);
   const bool added =
-      OnMainThread([&] { return !command.context.fonts.AddFontFile(file).isEmpty(); });
+      file && OnMainThread([&] { return !command.context.fonts.AddFontFile(*file).isEmpty(); });
   if (!added) Note("no font added from", path);
 }
 
@@ -40,8 +46,9 @@ void InstallFont(const GeneralCommand& command) {
 void UninstallFont(const GeneralCommand& command) {
   const std::string lowered_line = text::AsciiLower(command.call.line.value);
   const std::string path = script::FunctionCall(command.call.runtime, lowered_line).Text(1);
-  const QString file = HostFile(command, path);
-  const bool removed = OnMainThread([&] { return command.context.fonts.RemoveFontFile(file); });
+  const std::optional<QString> file = HostFile(command, path);
+  const bool removed =
+      file && OnMainThread([&] { return command.context.fonts.RemoveFontFile(*file); });
   if (!removed) Note("no font of this run came from", path);
 }
 
