@@ -15,6 +15,7 @@
 #include <numbers>
 #include <thread>
 
+#include "app/main_thread_call.h"
 #include "script/terminate_request.h"
 
 namespace orvessa::app {
@@ -34,13 +35,13 @@ QAudioFormat ToneFormat() {
 }
 
 // Runs on its own thread until `stop`: the sink pulls the samples from its event loop.
-void FeedSink(const QByteArray& samples, const std::atomic<bool>& stop) {
+void FeedSink(const QAudioDevice& device, const QByteArray& samples,
+              const std::atomic<bool>& stop) {
   QEventLoop loop;
   std::unique_ptr<QAudioSink> sink;
   QBuffer buffer;
   buffer.setData(samples);
   buffer.open(QIODevice::ReadOnly);
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (!device.isNull() && device.isFormatSupported(ToneFormat())) {
     sink = std::make_unique<QAudioSink>(device, ToneFormat());
     sink->start(&buffer);
@@ -76,8 +77,11 @@ void PlayTone(double frequency, std::chrono::milliseconds duration,
               script::TerminateRequest& termination) {
   if (duration.count() <= 0) return;
   const QByteArray samples = ToneSamples(frequency, duration);
+  // The media back end's device list and sound server link belong to the main thread: the
+  // first look at them makes them there, not on the feeding thread that ends with the tone.
+  const QAudioDevice device = OnMainThread([] { return QMediaDevices::defaultAudioOutput(); });
   std::atomic<bool> stop = false;
-  std::thread feeder([&] { FeedSink(samples, stop); });
+  std::thread feeder([&] { FeedSink(device, samples, stop); });
   termination.WaitFor(duration);
   stop = true;
   feeder.join();
