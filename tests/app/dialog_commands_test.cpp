@@ -163,11 +163,24 @@ TEST_F(GeneralCommandsTest, FontDialogRefusesAFontTextWithoutThreeColons) {
   }
 }
 
-// A chosen file reads back through the drive map as the same file, on each kind of drive.
+// A chosen file reads back through the drive map as the same file, on each kind of drive: the
+// presentation's folder, C:, a drive of its own letter (as removable media get) and Z: for the
+// rest.
 TEST_F(GeneralCommandsTest, ChosenFilesComeBackAsWindowsPathsOfTheirDrives) {
-  services::TempFolder elsewhere;  // outside C: and D:, so only Z: holds it
-  std::filesystem::create_directories(Host("D:\\media"));
-  std::filesystem::create_directories(Host("C:\\saved"));
+  services::TempFolder stick;      // drive E:
+  services::TempFolder elsewhere;  // outside every other drive, so only Z: holds it
+  services::DriveTableConfig config = HeadlessScripts::Config(scripts_.folder.path());
+  config.environment = [base = config.environment, &stick](const std::string& name) {
+    return name == "ORVESSA_DRIVE_E" ? std::optional(stick.path().string()) : base(name);
+  };
+  services::DosPaths paths{services::DriveTable(config)};
+  scripts_.runtime.commands = script::CommandTable();
+  RegisterGeneralCommands(scripts_.runtime.commands,
+                          GeneralCommandContext{pages_, paths, player_, build_, fonts_,
+                                                embedded_files_, context_.bind_object, false});
+
+  std::filesystem::create_directories(paths.ToHost("D:\\media"));
+  std::filesystem::create_directories(paths.ToHost("C:\\saved"));
   struct Place {
     std::filesystem::path folder;
     std::string windows_prefix;
@@ -175,7 +188,8 @@ TEST_F(GeneralCommandsTest, ChosenFilesComeBackAsWindowsPathsOfTheirDrives) {
   std::string z_folder = "Z:" + elsewhere.path().string();
   std::replace(z_folder.begin(), z_folder.end(), '/', '\\');
   for (const Place& place :
-       {Place{Host("D:\\media"), "D:\\media\\"}, Place{Host("C:\\saved"), "C:\\saved\\"},
+       {Place{paths.ToHost("D:\\media"), "D:\\media\\"},
+        Place{paths.ToHost("C:\\saved"), "C:\\saved\\"}, Place{stick.path(), "E:\\"},
         Place{elsewhere.path(), z_folder + "\\"}}) {
     std::ofstream(place.folder / "Clip One.wav") << "x";
     ModalAnswers answers(
@@ -183,7 +197,8 @@ TEST_F(GeneralCommandsTest, ChosenFilesComeBackAsWindowsPathsOfTheirDrives) {
     Run(R"(26("Sound|*.wav","",""))");
     const std::string chosen = Text("_file");
     EXPECT_EQ(chosen, place.windows_prefix + "Clip One.wav");
-    EXPECT_TRUE(std::filesystem::equivalent(Host(chosen), place.folder / "Clip One.wav")) << chosen;
+    EXPECT_TRUE(std::filesystem::equivalent(paths.ToHost(chosen), place.folder / "Clip One.wav"))
+        << chosen;
   }
 }
 
