@@ -67,45 +67,47 @@ ObjectEvents::ObjectEvents(script::Variables& values, const KeyStateTable& keys,
     : values_(values), keys_(keys), run_(std::move(run)) {}
 
 void ObjectEvents::BindPage(QWidget& page) {
-  for (QObject* child : page.children()) {
-    const objects::PageObject* object = objects::ObjectOf(*child);
-    if (object == nullptr) continue;
-    switch (object->Kind()) {
-      case objects::ObjectKind::kTimer:
-        static_cast<objects::TKVTimer*>(child)->OnTick = [this](objects::TKVTimer& ticking) {
-          Run(ticking.Scripts.tick);
-        };
-        continue;
-      case objects::ObjectKind::kListBox:
-        // A list box gets its mouse events through its viewport.
-        static_cast<objects::TKVListBox*>(child)->viewport()->installEventFilter(this);
-        break;
-      case objects::ObjectKind::kButton: {
-        auto* button = static_cast<objects::TKVButton*>(child);
-        connect(button, &QPushButton::clicked, this, [this, button] {
-          SetPolledVariables(*button);
-          Run(button->Scripts.mouse_up);
-        });
-        break;
-      }
-      case objects::ObjectKind::kEdit: {
-        auto* edit = static_cast<objects::TKVEdit*>(child);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& now) {
-          values_.SetStringVar(EditVariableName(*edit), services::Utf8ToCp1256(now.toStdString()));
-          Run(edit->Scripts.text_changed);
-        });
-        break;
-      }
-      case objects::ObjectKind::kShape:
-        static_cast<objects::TKVShape*>(child)->setMouseTracking(true);
-        break;
-      default:
-        break;
+  for (QObject* child : page.children()) BindObject(*child);
+}
+
+void ObjectEvents::BindObject(QObject& child) {
+  const objects::PageObject* object = objects::ObjectOf(child);
+  if (object == nullptr) return;
+  switch (object->Kind()) {
+    case objects::ObjectKind::kTimer:
+      static_cast<objects::TKVTimer&>(child).OnTick = [this](objects::TKVTimer& ticking) {
+        Run(ticking.Scripts.tick);
+      };
+      return;
+    case objects::ObjectKind::kListBox:
+      // A list box gets its mouse events through its viewport.
+      static_cast<objects::TKVListBox&>(child).viewport()->installEventFilter(this);
+      break;
+    case objects::ObjectKind::kButton: {
+      auto* button = static_cast<objects::TKVButton*>(&child);
+      connect(button, &QPushButton::clicked, this, [this, button] {
+        SetPolledVariables(*button);
+        Run(button->Scripts.mouse_up);
+      });
+      break;
     }
-    if (!child->isWidgetType()) continue;
-    child->installEventFilter(this);
-    connect(child, &QObject::destroyed, this, [this](QObject* gone) { hover_.erase(gone); });
+    case objects::ObjectKind::kEdit: {
+      auto* edit = static_cast<objects::TKVEdit*>(&child);
+      connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& now) {
+        values_.SetStringVar(EditVariableName(*edit), services::Utf8ToCp1256(now.toStdString()));
+        Run(edit->Scripts.text_changed);
+      });
+      break;
+    }
+    case objects::ObjectKind::kShape:
+      static_cast<objects::TKVShape&>(child).setMouseTracking(true);
+      break;
+    default:
+      break;
   }
+  if (!child.isWidgetType()) return;
+  child.installEventFilter(this);
+  connect(&child, &QObject::destroyed, this, [this](QObject* gone) { hover_.erase(gone); });
 }
 
 bool ObjectEvents::eventFilter(QObject* watched, QEvent* event) {

@@ -34,6 +34,8 @@ class ObjectEvents : public QObject {
 
   // Binds the events of every object on the page window.
   void BindPage(QWidget& page);
+  // Binds the events of one object; other components are left alone.
+  void BindObject(QObject& object);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

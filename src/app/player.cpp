@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
+#include "app/commands/general_commands.h"
 #include "app/commands/page_window_commands.h"
 #include "app/main_thread_call.h"
+#include "app/object_binding.h"
 #include "app/panes/flash_runtime_files.h"
 #include "objects/page_object.h"
 #include "services/codepage.h"
@@ -72,6 +74,10 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
   SetHandOverTermination(&terminate_);
   RegisterPageWindowCommands(runtime_.commands, PageWindowCommandContext{pages_, paths_, *this});
   mci_.Register(runtime_.commands);
+  RegisterGeneralCommands(
+      runtime_.commands,
+      {pages_, paths_, *this, *this, changes_.project_fonts, changes_.embedded_files,
+       ObjectBinders{object_events_, media_, flash_, browsers_}, options_.offscreen});
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
   QApplication::instance()->installEventFilter(&shortcuts_);

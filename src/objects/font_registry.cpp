@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <algorithm>
 
 namespace orvessa::objects {
 
@@ -20,13 +21,22 @@ QStringList FontRegistry::AddFontFolder(const QString& folder) {
 QStringList FontRegistry::AddFontFile(const QString& path) {
   const int id = QFontDatabase::addApplicationFont(path);
   if (id < 0) return {};
-  font_ids_.push_back(id);
+  fonts_.push_back({id, path});
   return QFontDatabase::applicationFontFamilies(id);
 }
 
+bool FontRegistry::RemoveFontFile(const QString& path) {
+  const auto removed = std::remove_if(fonts_.begin(), fonts_.end(), [&](const AddedFont& font) {
+    return font.path == path && QFontDatabase::removeApplicationFont(font.id);
+  });
+  const bool any = removed != fonts_.end();
+  fonts_.erase(removed, fonts_.end());
+  return any;
+}
+
 void FontRegistry::RemoveAll() {
-  for (int id : font_ids_) QFontDatabase::removeApplicationFont(id);
-  font_ids_.clear();
+  for (const AddedFont& font : fonts_) QFontDatabase::removeApplicationFont(font.id);
+  fonts_.clear();
 }
 
 }  // namespace orvessa::objects

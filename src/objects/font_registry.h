@@ -24,10 +24,17 @@ class FontRegistry {
   QStringList AddFontFolder(const QString& folder);
   // Returns the families the file brings; none when it is no font.
   QStringList AddFontFile(const QString& path);
+  // Removes what adding the file brought; false when it was not added.
+  bool RemoveFontFile(const QString& path);
   void RemoveAll();
 
  private:
-  std::vector<int> font_ids_;
+  struct AddedFont {
+    int id;
+    QString path;
+  };
+
+  std::vector<AddedFont> fonts_;
 };
 
 }  // namespace orvessa::objects

@@ -50,7 +50,8 @@ void Quietly(const CommandCall& call, Action action) {
   }
 }
 
-// Written beside the file and renamed over it, so that a failure leaves the old file whole.
+}  // namespace
+
 void ReplaceFile(Runtime& runtime, std::string_view windows_path, std::string_view bytes) {
   const fs::path target = HostPath(runtime, windows_path);
   const fs::path partial = target.string() + ".orvessa-partial";
@@ -73,8 +74,6 @@ void ReplaceFile(Runtime& runtime, std::string_view windows_path, std::string_vi
     throw ScriptError(services::FileWriteError(windows_path, failure).what());
   }
 }
-
-}  // namespace
 
 void Pause(const CommandCall& call) {
   const std::int64_t milliseconds = FunctionCall(call.runtime, call.line.value).Integer(1);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fake_player.h"
 #include "app/headless_scripts.h"
 #include "app/page_table.h"
 #include "app/qt_host.h"
@@ -23,23 +24,6 @@
 
 namespace orvessa::app {
 namespace {
-
-// Cursor code n is the Qt cursor shape n.
-class FakePlayer : public PlayerLink {
- public:
-  void ShowWarning(const QString&) override {}
-  script::BoxAnswer AskMessageBox(const QString&, const QString&, int) override { return {}; }
-  const std::vector<script::UserFunction>& UserFunctions() override { return functions_; }
-  void CloseMainWindow() override {}
-  void RequestShutdown() override {}
-  void HandleError(std::string_view) override {}
-  QCursor CursorForCode(int code) override { return QCursor(static_cast<Qt::CursorShape>(code)); }
-  std::string ParsePathDirect(std::string_view path) override { return std::string(path); }
-  MediaPlayback* Media() override { return nullptr; }
-
- private:
-  std::vector<script::UserFunction> functions_;
-};
 
 // Three pages: the script runs for page 1, page 2 "Info" is on show, page 3 "Extra" is hidden.
 // Each page starts as a single frame of fixed size with a system menu.

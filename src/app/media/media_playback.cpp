@@ -70,19 +70,7 @@ MediaPlayback::MediaPlayback(const services::DosPaths& paths, script::Variables&
 MediaPlayback::~MediaPlayback() = default;
 
 void MediaPlayback::BindPage(QWidget& page) {
-  bool has_media = false;
-  for (QObject* child : page.children()) {
-    if (auto* sound = dynamic_cast<TKVSound*>(child)) {
-      has_media = true;
-      BindSound(*sound);
-    } else if (auto* track = dynamic_cast<objects::MediaTrackBar*>(child)) {
-      BindTracker(*track);
-    } else if (auto* video = dynamic_cast<TKVVideo*>(child)) {
-      has_media = true;
-      if (video->FilterGraph) BindVideoGraph(*video->FilterGraph);
-    }
-  }
-  has_media_ = has_media_ || has_media;
+  for (QObject* child : page.children()) BindObject(*child);
   // Sound autostart: "TIM" + the sound's own name; the timer stays, switched off.
   for (QTimer* timer : page.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!timer->objectName().startsWith("TIMOBJ")) continue;
@@ -102,6 +90,18 @@ void MediaPlayback::BindPage(QWidget& page) {
       if (timer->Video) Ignoring("autostart video", [&] { RebuildAndPlay(*timer->Video); });
       timer->deleteLater();
     });
+  }
+}
+
+void MediaPlayback::BindObject(QObject& object) {
+  if (auto* sound = dynamic_cast<TKVSound*>(&object)) {
+    has_media_ = true;
+    BindSound(*sound);
+  } else if (auto* track = dynamic_cast<objects::MediaTrackBar*>(&object)) {
+    BindTracker(*track);
+  } else if (auto* video = dynamic_cast<TKVVideo*>(&object)) {
+    has_media_ = true;
+    if (video->FilterGraph) BindVideoGraph(*video->FilterGraph);
   }
 }
 

@@ -44,6 +44,8 @@ class MediaPlayback : public QObject {
 
   // Binds the sounds, videos, trackers and autostart timers of a page that was just built.
   void BindPage(QWidget& page);
+  // Binds one sound, track bar or video made after its page; other objects are left alone.
+  void BindObject(QObject& object);
   // Right after the first page is on screen: loads the media back end once if a page has media,
   // so that it holds up neither the first paint nor the first play that follows.
   void PrepareBackEndSoon();

@@ -7,6 +7,7 @@
 #include "app/operations/control_operations.h"
 #include "app/operations/flash_operations.h"
 #include "app/operations/image_operations.h"
+#include "app/operations/list_box_files.h"
 #include "app/operations/list_box_operations.h"
 #include "app/operations/media_operations.h"
 #include "app/operations/object_operations.h"
@@ -194,8 +195,8 @@ constexpr ObjectOperationRow kRows[] = {
     {97, "SelectAll", {kListBox}, kBuilt, On<TKVListBox, SelectAll>},
     {98, "DeselectAll", {kListBox}, kBuilt, On<TKVListBox, DeselectAll>},
     {99, "MoveItem", {kListBox}, kBuilt, On<TKVListBox, MoveItem>},
-    {100, "SaveItems", {kListBox}, kNotBuilt, nullptr},
-    {101, "LoadItems", {kListBox}, kNotBuilt, nullptr},
+    {100, "SaveItems", {kListBox}, kBuilt, On<TKVListBox, SaveItems>},
+    {101, "LoadItems", {kListBox}, kBuilt, On<TKVListBox, LoadItems>},
     {102, "SetItem", {kListBox}, kBuilt, On<TKVListBox, SetItem>},
 };
 

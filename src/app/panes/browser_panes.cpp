@@ -30,9 +30,11 @@ BrowserPanes::BrowserPanes(const services::DosPaths& paths, script::Variables& v
     : paths_(paths), values_(values), run_script_(std::move(run_script)) {}
 
 void BrowserPanes::BindPage(QWidget& page) {
-  for (QObject* child : page.children()) {
-    if (auto* browser = dynamic_cast<TKVBrowser*>(child)) browser->Host = this;
-  }
+  for (QObject* child : page.children()) BindObject(*child);
+}
+
+void BrowserPanes::BindObject(QObject& object) {
+  if (auto* browser = dynamic_cast<TKVBrowser*>(&object)) browser->Host = this;
 }
 
 QUrl BrowserPanes::Resolve(std::string_view address) {

@@ -27,6 +27,8 @@ class BrowserPanes : public objects::BrowserHost {
 
   // Binds the browser panes of a page that was just built.
   void BindPage(QWidget& page);
+  // Binds one browser object; other objects are left alone.
+  void BindObject(QObject& object);
 
   // objects::BrowserHost
   QUrl Resolve(std::string_view address) override;

@@ -18,24 +18,26 @@ FlashPanes::FlashPanes(std::optional<std::filesystem::path> runtime_folder,
       run_(std::move(run)) {}
 
 void FlashPanes::BindPage(QWidget& page) {
+  for (QObject* child : page.children()) BindObject(*child);
+}
+
+void FlashPanes::BindObject(QObject& object) {
   if (!runtime_folder_) return;
-  // The pane class has no meta-object of its own, so findChildren would take every widget.
-  for (QObject* child : page.children()) {
-    auto* flash = dynamic_cast<objects::TKVFlash*>(child);
-    if (!flash || flash->Runtime()) continue;
-    FlashView::Events events{[this, flash](const std::string& command, const std::string& args) {
-                               values_.SetStringVar("_command", services::Utf8ToCp1256(command));
-                               values_.SetStringVar("_args", services::Utf8ToCp1256(args));
-                               run_(flash->Scripts.flash_command);
-                             },
-                             [this, flash](const std::string& request) {
-                               values_.SetStringVar("_request", services::Utf8ToCp1256(request));
-                               run_(flash->Scripts.flash_call);
-                             }};
-    auto* view = new FlashView(*flash, *runtime_folder_, paths_, std::move(events));
-    view->show();
-    view->LoadMovie();
-  }
+  // The pane class has no meta-object of its own, so qobject_cast cannot tell it.
+  auto* flash = dynamic_cast<objects::TKVFlash*>(&object);
+  if (!flash || flash->Runtime()) return;
+  FlashView::Events events{[this, flash](const std::string& command, const std::string& args) {
+                             values_.SetStringVar("_command", services::Utf8ToCp1256(command));
+                             values_.SetStringVar("_args", services::Utf8ToCp1256(args));
+                             run_(flash->Scripts.flash_command);
+                           },
+                           [this, flash](const std::string& request) {
+                             values_.SetStringVar("_request", services::Utf8ToCp1256(request));
+                             run_(flash->Scripts.flash_call);
+                           }};
+  auto* view = new FlashView(*flash, *runtime_folder_, paths_, std::move(events));
+  view->show();
+  view->LoadMovie();
 }
 
 }  // namespace orvessa::app

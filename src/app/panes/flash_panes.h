@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+class QObject;
 class QWidget;
 
 namespace orvessa::services {
@@ -29,6 +30,8 @@ class FlashPanes {
   bool Available() const { return runtime_folder_.has_value(); }
   // Gives every Flash pane of a page that was just built its runtime, and loads its movie.
   void BindPage(QWidget& page);
+  // Gives one Flash object its pane; other objects are left alone.
+  void BindObject(QObject& object);
 
  private:
   std::optional<std::filesystem::path> runtime_folder_;

@@ -72,8 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "[script] STUB: object operation 57 (LoadFile) is not built yet\n"},
         DebugCase{"looping an image", Make<objects::TKVImage>(), "42(1)",
                   "[script] STUB: object operation 42 (SetLoop) is not built yet\n"},
-        DebugCase{"saving list items", Make<objects::TKVListBox>(), "100(\"f\")",
-                  "[script] STUB: object operation 100 (SaveItems) is not built yet\n"},
         DebugCase{"a caption for a text", Make<objects::TKVText>(), "12(\"x\")", ""},
         DebugCase{"hiding a timer", Make<objects::TKVTimer>(), "4(0)", ""},
         DebugCase{"a code a browser ignores", Make<objects::TKVBrowser>(), "22(1)",
