@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "script/ini_commands.h"
 #include "script/marker_table.h"
 #include "script/number_text.h"
 #include "script/runtime.h"
@@ -158,33 +159,35 @@ const CallMarker kWorldCallMarkers[] = {
      }},
     {"@59%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(r.host.RegKeyExists(TextArgument(r, a[0])));
+       const std::string key = TextArgument(r, a[0]);
+       r.registry.CloseKey();
+       return WrittenFlag(r.registry.KeyExists(key));
      }},
     {"@60%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(r.host.RegValueExists(TextArgument(r, a[0])));
+       return WrittenFlag(r.registry.ValueExists(TextArgument(r, a[0])));
      }},
     {"@61%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(r.host.RegReadBool(TextArgument(r, a[0])));
+       return WrittenFlag(r.registry.ReadBool(TextArgument(r, a[0])));
      }},
     {"@62%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenInteger(r.host.RegReadInteger(TextArgument(r, a[0])));
+       return WrittenInteger(r.registry.ReadInteger(TextArgument(r, a[0])));
      }},
     {"@63%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenNumber(r.host.RegReadFloat(TextArgument(r, a[0])));
+       return WrittenNumber(r.registry.ReadFloat(TextArgument(r, a[0])));
      }},
     {"@68%(", CallMatch::kExact, false, 2, 2,
      [](Runtime& r, Arguments a) {
        const std::string section = TextArgument(r, a[0]);
-       return WrittenNumber(r.host.IniReadFloat(section, TextArgument(r, a[1])).value_or(-1));
+       return WrittenNumber(IniReadFloat(r, section, TextArgument(r, a[1]), -1));
      }},
     {"@69%(", CallMatch::kExact, false, 2, 2,
      [](Runtime& r, Arguments a) {
        const std::string section = TextArgument(r, a[0]);
-       return WrittenFlag(r.host.IniReadBool(section, TextArgument(r, a[1])).value_or(false));
+       return WrittenFlag(IniReadBool(r, section, TextArgument(r, a[1]), false));
      }},
     {"@72%", CallMatch::kFirst, false, 1, 1,
      [](Runtime& r, Arguments a) {
