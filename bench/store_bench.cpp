@@ -74,16 +74,17 @@ void BM_RegistryWrites(benchmark::State& state) {
   for (auto _ : state) console.Run(kLoop + "54(\"v\" + #i, #i)\r1");
   CountOperations(state);
 }
-BENCHMARK(BM_RegistryWrites)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegistryWrites)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_RegistryReads(benchmark::State& state) {
   Console console;
   console.Run("50(\"Software\\Bench\",1)\r2(#i=0,99)\r54(\"v\" + #i, #i)\r1");
-  for (auto _ : state) console.Run(kLoop + "#s = @62%(\"v\" + @70%(#i,100))\r1");
+  // 100 rounds over the 100 values.
+  for (auto _ : state) console.Run("2(#r=1,100)\r2(#k=0,99)\r#s = @62%(\"v\" + #k)\r1\r1");
   benchmark::DoNotOptimize(console.Number("s"));
   CountOperations(state);
 }
-BENCHMARK(BM_RegistryReads)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegistryReads)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_SettingsFileReads(benchmark::State& state) {
   Console console;
@@ -95,12 +96,13 @@ void BM_SettingsFileReads(benchmark::State& state) {
   ini.close();
   console.Run("102(\"D:\\big.ini\")");
   for (auto _ : state) {
-    console.Run(kLoop + "#s = @68%(\"s\" + @70%(#i,10),\"k\" + @70%(#i,100))\r1");
+    // 10 rounds over the 1,000 keys.
+    console.Run("2(#r=1,10)\r2(#a=0,9)\r2(#b=0,99)\r#s = @68%(\"s\" + #a,\"k\" + #b)\r1\r1\r1");
   }
   benchmark::DoNotOptimize(console.Number("s"));
   CountOperations(state);
 }
-BENCHMARK(BM_SettingsFileReads)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SettingsFileReads)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
