@@ -20,8 +20,16 @@ void InitialiseOnce() {
 
 struct Transfer {
   ReplacementFile& file;
+  const std::function<bool()>& stop;
   std::optional<std::system_error> write_error;
+  bool stopped = false;
 };
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  transfer.stopped = transfer.stop && transfer.stop();
+  return transfer.stopped ? 1 : 0;  // non-zero ends the transfer
+}
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
@@ -40,7 +48,8 @@ using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 }  // namespace
 
 void DownloadToFile(const std::string& address, const std::filesystem::path& file,
-                    std::string_view shown_path, const DownloadLimits& limits) {
+                    std::string_view shown_path, const DownloadLimits& limits,
+                    const std::function<bool()>& stop) {
   InitialiseOnce();
   std::optional<ReplacementFile> body;
   try {
@@ -51,7 +60,7 @@ void DownloadToFile(const std::string& address, const std::filesystem::path& fil
   Easy easy(curl_easy_init(), curl_easy_cleanup);
   Headers headers(curl_slist_append(nullptr, "Cache-Control: no-cache"), curl_slist_free_all);
   if (!easy || !headers) throw DownloadError("The HTTP client could not be created");
-  Transfer transfer{*body, std::nullopt};
+  Transfer transfer{*body, stop, std::nullopt};
   char error_text[CURL_ERROR_SIZE] = {};
   CURL* handle = easy.get();
   curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
@@ -69,7 +78,11 @@ void DownloadToFile(const std::string& address, const std::filesystem::path& fil
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_text);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
   const CURLcode result = curl_easy_perform(handle);
+  if (transfer.stopped) throw DownloadError("The download was stopped");
   if (transfer.write_error) throw FileWriteError(shown_path, transfer.write_error->code().value());
   if (result != CURLE_OK) {
     throw DownloadError(error_text[0] != '\0' ? error_text : curl_easy_strerror(result));

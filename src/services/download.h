@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ struct DownloadLimits {
 // target and replaces it only when complete: on failure the old file is untouched and nothing
 // partial remains. A file that cannot be created there (a missing folder) throws the file-open
 // error naming `shown_path`; a failed transfer throws DownloadError with the HTTP client's
-// text.
+// text. `stop` is asked now and then (about once a second while nothing arrives); when it says
+// true the download ends as failed, as when the presentation ends during it.
 void DownloadToFile(const std::string& address, const std::filesystem::path& file,
-                    std::string_view shown_path, const DownloadLimits& limits = {});
+                    std::string_view shown_path, const DownloadLimits& limits = {},
+                    const std::function<bool()>& stop = {});
 
 }  // namespace orvessa::services

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "loopback_http_server.h"
 #include "temp_folder.h"
@@ -72,6 +74,28 @@ TEST_F(DownloadTest, TheBodyReplacesTheFileOnlyWhenItArrivedWhole) {
     }
     EXPECT_EQ(FileNamesIn(folder_.path()), std::set<std::string>{"target.bin"}) << c.path;
   }
+}
+
+TEST_F(DownloadTest, AStopEndsAStalledDownloadAndKeepsTheOldFile) {
+  const auto file = folder_.Write("target.bin", "old");
+  std::atomic<bool> stop = false;
+  std::thread stopper([&stop, this] {
+    // Once the server has the request, the transfer is under way.
+    while (server_.Requests().empty()) std::this_thread::yield();
+    stop = true;
+  });
+  DownloadLimits patient = kQuickLimits;
+  patient.low_speed_seconds = 600;  // only the stop can end it
+  try {
+    DownloadToFile(server_.Url("/stall"), file, "C:\\shown.bin", patient,
+                   [&stop] { return stop.load(); });
+    ADD_FAILURE() << "no error";
+  } catch (const DownloadError& error) {
+    EXPECT_STREQ(error.what(), "The download was stopped");
+  }
+  stopper.join();
+  EXPECT_EQ(ReadFileBytes(file), "old");
+  EXPECT_EQ(FileNamesIn(folder_.path()), std::set<std::string>{"target.bin"});
 }
 
 TEST_F(DownloadTest, AFailedDownloadLeavesNoNewFile) {
