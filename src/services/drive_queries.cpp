@@ -10,8 +10,6 @@
 namespace orvessa::services {
 namespace {
 
-constexpr int kLetters = 26;
-
 std::int64_t DiskBytes(const DriveTable& drives, std::string_view drive, bool total) {
   const char letter = drive.empty() ? '\0' : text::AsciiUpper(drive[0]);
   if (letter < 'A' || letter > 'Z') return 0;
@@ -40,10 +38,6 @@ std::int64_t MemoryBytes(std::string_view field) {
 }
 
 }  // namespace
-
-std::string DriveLetterOf(int n) {
-  return n >= 1 && n <= kLetters ? std::string(1, static_cast<char>('A' + n - 1)) : "";
-}
 
 int DriveKindByName(std::string_view name) {
   constexpr std::string_view kNames[] = {"UNKNOWN", "FIXED", "CDROM",

@@ -11,8 +11,6 @@ namespace orvessa::services {
 // The questions scripts ask about drives and memory. None of them fails: a letter that is not
 // in use gives the empty letter, code 0, false, 0 or -1 as each says.
 
-// "A" for 1 up to "Z" for 26; empty for any other number.
-std::string DriveLetterOf(int n);
 // The code of a kind named exactly as the codes are written ("FIXED", "REMOVABLE"...); 0 for
 // any other name.
 int DriveKindByName(std::string_view name);

@@ -80,10 +80,6 @@ std::string SqliteStatement::Bytes(int column) const {
               : std::string();
 }
 
-bool SqliteStatement::IsNull(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
-}
-
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, int busy_wait_ms) {
   // The store guards its connection itself, so SQLite's own mutex is not needed.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;

@@ -37,7 +37,6 @@ class SqliteStatement {
 
   std::int64_t Integer(int column) const;  // columns count from 0
   std::string Bytes(int column) const;
-  bool IsNull(int column) const;
 
  private:
   sqlite3* db_ = nullptr;
@@ -57,7 +56,6 @@ class SqliteDatabase {
   SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
   std::int64_t LastInsertId() const;
   int Changes() const;
-  sqlite3* get() const { return db_; }
 
  private:
   sqlite3* db_ = nullptr;

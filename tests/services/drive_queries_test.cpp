@@ -34,10 +34,6 @@ class DriveQueriesTest : public ::testing::Test {
 
 TEST_F(DriveQueriesTest, LettersKindsAndCounts) {
   const DriveTable& drives = *drives_;
-  for (const auto& [n, letter] :
-       std::vector<std::pair<int, std::string>>{{1, "A"}, {26, "Z"}, {0, ""}, {27, ""}}) {
-    EXPECT_EQ(DriveLetterOf(n), letter) << n;
-  }
   for (const auto& [name, code] : std::vector<std::pair<std::string, int>>{
            {"FIXED", 1}, {"CDROM", 2}, {"REMOVABLE", 5}, {"removable", 0}, {"", 0}}) {
     EXPECT_EQ(DriveKindByName(name), code) << name;
