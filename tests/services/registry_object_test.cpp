@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "services/registry_seeds.h"
 #include "temp_folder.h"
@@ -172,6 +174,27 @@ TEST_F(RegistryObjectTest, SeedsAreThereFromTheFirstRunAndWrittenOnlyOnce) {
   again.SetRoot(RegRoot::CurrentUser);
   ASSERT_TRUE(again.OpenKey("Control Panel\\International", false));
   EXPECT_EQ(again.ReadString("Mine"), "kept");
+}
+
+// Scripts on several threads share the object and its open key.
+TEST_F(RegistryObjectTest, ThreadsShareTheObject) {
+  ASSERT_TRUE(registry_.OpenKey("Software\\Threads", true));
+  constexpr int kThreads = 4;
+  constexpr int kWrites = 100;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([this, t] {
+      for (int i = 0; i < kWrites; ++i) {
+        const std::string name = "t" + std::to_string(t) + "_" + std::to_string(i);
+        registry_.WriteInteger(name, i);
+        if (registry_.ReadInteger(name) != i) ADD_FAILURE() << name;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_TRUE(registry_.ValueExists("t" + std::to_string(t) + "_" + std::to_string(kWrites - 1)));
+  }
 }
 
 // Two processes, each writing its own values and counting up one shared value, every write its
