@@ -1,7 +1,5 @@
 #include "services/registry_store.h"
 
-#include <array>
-
 #include "text/name_fold.h"
 
 namespace orvessa::services {
