@@ -33,6 +33,10 @@ const char* const kUsageText =
     "  orvessa --extract DIR FILE.exe         write every embedded file, picture and background\n"
     "                                         into DIR\n"
     "  orvessa --empty [OPTIONS]              a blank presentation: a script console\n"
+    "  orvessa --registry-export FILE.reg     write the user's registry as a .reg file\n"
+    "  orvessa --registry-import FILE.reg     add the keys and values of a .reg file to the\n"
+    "                                         user's registry (all of them or, after an error,\n"
+    "                                         none)\n"
     "\n"
     "Options:\n"
     "  --offscreen          run without a window system\n"
@@ -65,6 +69,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       result.dump = true;
     } else if (arg == "--extract") {
       result.extract_dir = value_of(arg);
+    } else if (arg == "--registry-export") {
+      result.registry_export = value_of(arg);
+    } else if (arg == "--registry-import") {
+      result.registry_import = value_of(arg);
     } else if (arg == "--offscreen") {
       result.offscreen = true;
     } else if (arg == "--empty") {
@@ -101,6 +109,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (result.dump && result.extract_dir)
     throw UsageError("--dump and --extract exclude each other");
+  if (result.registry_export || result.registry_import) {
+    if (result.registry_export && result.registry_import) {
+      throw UsageError("--registry-export and --registry-import exclude each other");
+    }
+    if (result.file || result.dump || result.extract_dir || result.empty) {
+      throw UsageError(
+          std::string(result.registry_export ? "--registry-export" : "--registry-import") +
+          " takes no presentation");
+    }
+  }
   return result;
 }
 

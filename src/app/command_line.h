@@ -23,6 +23,8 @@ struct CommandLine {
   bool help = false;
   bool dump = false;
   std::optional<std::string> extract_dir;
+  std::optional<std::string> registry_export;
+  std::optional<std::string> registry_import;
   bool offscreen = false;
   bool empty = false;
   bool print_vars = false;

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/dump_and_extract.h"
 #include "app/play_command.h"
+#include "app/registry_command.h"
 #include "services/debug_log.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
               << "'; --debug help lists them\n";
     return 1;
   }
+  if (line.registry_export) return RegistryExportCommand(*line.registry_export, std::cerr);
+  if (line.registry_import) return RegistryImportCommand(*line.registry_import, std::cerr);
   if (line.dump) return DumpCommand(*line.file, std::cout, std::cerr);
   if (line.extract_dir) return ExtractCommand(*line.file, *line.extract_dir, std::cerr);
   return PlayCommand(line, std::cout, std::cerr);

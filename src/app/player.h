@@ -143,6 +143,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   std::optional<container::PresentationFile> presentation_;
   std::function<void()> first_shown_hook_;
   std::vector<script::UserFunction> user_functions_;
+  std::vector<container::TOVDatabase> databases_;  // for GetDB
   ShortcutDispatch shortcuts_;
   MciCommands mci_;
   int main_cursor_code_ = 0;

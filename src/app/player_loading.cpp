@@ -10,6 +10,7 @@
 #include "app/player.h"
 #include "app/tkv_load.h"
 #include "container/appended_block.h"
+#include "container/database_declarations.h"
 #include "container/project_queries.h"
 #include "objects/cursor_loader.h"
 #include "objects/picture_loader.h"
@@ -150,6 +151,10 @@ void Player::ReadProject(TKVLoad& splash) {
   runtime_.threads.SetSlots(container::ThreadPriorityCodes(project));
   ApplyHeader(project.application);
   RegisterFonts(project.markers);
+  const std::string library = paths_.SystemFolder() + "\\sqlite3.dll";
+  databases_ =
+      container::LoadDatabaseDeclarations(project, paths_.ToHost(library), library,
+                                          [this](std::string_view name) { return Resource(name); });
   for (std::size_t i = 0; i < project.pages.size(); ++i) {
     if (i == 0) ExtractEmbedAndLoadCursors(splash);
     BuildPage(static_cast<int>(i) + 1, project.pages[i]);

@@ -97,15 +97,6 @@ class QtHost : public script::Host {
   void DoObjAction(int page, std::string_view name,
                    const script::ObjectOperation& operation) override;
 
-  bool RegKeyExists(std::string_view key_path) override;
-  bool RegValueExists(std::string_view value_name) override;
-  bool RegReadBool(std::string_view value_name) override;
-  int RegReadInteger(std::string_view value_name) override;
-  double RegReadFloat(std::string_view value_name) override;
-  std::string RegReadText(std::string_view value_name) override;
-  std::optional<double> IniReadFloat(std::string_view section, std::string_view key) override;
-  std::optional<bool> IniReadBool(std::string_view section, std::string_view key) override;
-
   std::vector<std::string> CommandLine() override { return command_line_; }
   script::TerminateRequest& Termination() override { return termination_; }
   services::DosPaths& Paths() override { return paths_; }

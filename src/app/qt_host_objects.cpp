@@ -12,7 +12,6 @@
 #include "objects/page_object.h"
 #include "script/script_error.h"
 #include "services/codepage.h"
-#include "services/debug_log.h"
 #include "text/ascii_case.h"
 
 // The objects on the page on show, found as the page window's children named "OBJ" + name.
@@ -22,15 +21,6 @@ namespace {
 [[noreturn]] void NoObject(std::string_view name) {
   throw script::ScriptError("Object \"" + std::string(name) + "\" not found");
 }
-
-[[noreturn]] void NotAvailable(const std::string& what) {
-  services::DebugLine(services::DebugChannel::kScript, "STUB: " + what);
-  throw script::ScriptError(what);
-}
-
-constexpr char kNoRegistry[] = "The registry is not available in this version of the player.";
-constexpr char kNoSettingsFile[] =
-    "Settings files are not available in this version of the player.";
 
 bool IsObjectNamed(const QObject& object, std::string_view name) {
   const std::string object_name = services::Utf8ToCp1256(object.objectName().toStdString());
@@ -184,33 +174,6 @@ std::string QtHost::FlashVariable(std::string_view name, std::string_view variab
     }
     return *value;
   });
-}
-
-bool QtHost::RegKeyExists(std::string_view) {
-  NotAvailable(kNoRegistry);
-}
-bool QtHost::RegValueExists(std::string_view) {
-  NotAvailable(kNoRegistry);
-}
-bool QtHost::RegReadBool(std::string_view) {
-  NotAvailable(kNoRegistry);
-}
-int QtHost::RegReadInteger(std::string_view) {
-  NotAvailable(kNoRegistry);
-}
-double QtHost::RegReadFloat(std::string_view) {
-  NotAvailable(kNoRegistry);
-}
-std::string QtHost::RegReadText(std::string_view) {
-  NotAvailable(kNoRegistry);
-}
-
-std::optional<double> QtHost::IniReadFloat(std::string_view, std::string_view) {
-  NotAvailable(kNoSettingsFile);
-}
-
-std::optional<bool> QtHost::IniReadBool(std::string_view, std::string_view) {
-  NotAvailable(kNoSettingsFile);
 }
 
 }  // namespace orvessa::app

@@ -3,11 +3,14 @@
 #include <map>
 #include <utility>
 
+#include "script/download_command.h"
 #include "script/file_commands.h"
 #include "script/general_commands.h"
 #include "script/lan_commands.h"
+#include "script/ini_commands.h"
 #include "script/object_command.h"
 #include "script/page_commands.h"
+#include "script/registry_commands.h"
 #include "services/debug_log.h"
 
 namespace orvessa::script {
@@ -59,7 +62,7 @@ constexpr CommandRow kRows[] = {
     {28, "BrowseFolderDialog", {T, T, T, F, F}, kPlayer},
     {29, "ColorDialog", {N, N, N}, kPlayer},
     {30, "FontDialog", {T}, kPlayer},
-    {31, "FetchWebFile", {T, T}, kNotBuilt},
+    {31, "FetchWebFile", {T, T}, kBuilt, FetchWebFile},
     {32, "FileCopy", {T, T}, kBuilt, FileCopy},
     {33, "FileMove", {T, T}, kBuilt, FileMove},
     {34, "FileRename", {T, T}, kBuilt, FileRename},
@@ -77,14 +80,14 @@ constexpr CommandRow kRows[] = {
     {46, "", {}, kNothing},
     {47, "", {}, kNothing},
     {48, "", {}, kNothing},
-    {49, "RegSetRoot", {T}, kNotBuilt},
-    {50, "RegOpenKey", {T, F}, kNotBuilt},
-    {51, "RegCreateKey", {T}, kNotBuilt},
-    {52, "RegDeleteKey", {T}, kNotBuilt},
-    {53, "RegWriteText", {T, T}, kNotBuilt},
-    {54, "RegWriteInteger", {T, N}, kNotBuilt},
-    {55, "RegWriteFloat", {T, N}, kNotBuilt},
-    {56, "RegWriteBool", {T, F}, kNotBuilt},
+    {49, "RegSetRoot", {T}, kBuilt, RegSetRoot},
+    {50, "RegOpenKey", {T, F}, kBuilt, RegOpenKey},
+    {51, "RegCreateKey", {T}, kBuilt, RegCreateKey},
+    {52, "RegDeleteKey", {T}, kBuilt, RegDeleteKey},
+    {53, "RegWriteText", {T, T}, kBuilt, RegWriteText},
+    {54, "RegWriteInteger", {T, N}, kBuilt, RegWriteInteger},
+    {55, "RegWriteFloat", {T, N}, kBuilt, RegWriteFloat},
+    {56, "RegWriteBool", {T, F}, kBuilt, RegWriteBool},
     {57, "FocusObject", {T}, kPlayer},
     {58, "BringPageToFront", {T}, kPlayer},
     {59, "SetPageCaption", {T}, kPlayer},
@@ -130,10 +133,10 @@ constexpr CommandRow kRows[] = {
     {99, "ShowPageModal", {T}, kPlayer},
     {100, "SetPageEnabled", {F}, kPlayer},
     {101, "SetPageCursor", {N}, kPlayer},
-    {102, "IniOpen", {T}, kNotBuilt},
-    {103, "IniWriteText", {T, T, T}, kNotBuilt},
-    {104, "IniWriteFloat", {T, T, N}, kNotBuilt},
-    {105, "IniWriteBool", {T, T, F}, kNotBuilt},
+    {102, "IniOpen", {T}, kBuilt, IniOpen},
+    {103, "IniWriteText", {T, T, T}, kBuilt, IniWriteText},
+    {104, "IniWriteFloat", {T, T, N}, kBuilt, IniWriteFloat},
+    {105, "IniWriteBool", {T, T, F}, kBuilt, IniWriteBool},
     {106, "ExtractEmbeddedFile", {T, T}, kPlayer},
     {107, "StoreExecutableData", {T, T}, kPlayer},
     {108, "PrintPageWindow", {T}, kPlayerStub},

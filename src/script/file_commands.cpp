@@ -1,12 +1,10 @@
 #include "script/file_commands.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "script/function_call.h"
 #include "script/runtime.h"
@@ -14,6 +12,7 @@
 #include "services/debug_log.h"
 #include "services/dos_paths.h"
 #include "services/file_errors.h"
+#include "services/replacement_file.h"
 
 namespace orvessa::script {
 namespace {
@@ -53,25 +52,17 @@ void Quietly(const CommandCall& call, Action action) {
 }  // namespace
 
 void ReplaceFile(Runtime& runtime, std::string_view windows_path, std::string_view bytes) {
-  const fs::path target = HostPath(runtime, windows_path);
-  const fs::path partial = target.string() + ".orvessa-partial";
-  const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (descriptor < 0) throw ScriptError(services::FileCreateError(windows_path, errno).what());
-  std::size_t written = 0;
-  int failure = 0;
-  while (written < bytes.size() && failure == 0) {
-    const ssize_t done = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-    if (done >= 0) {
-      written += static_cast<std::size_t>(done);
-    } else if (errno != EINTR) {
-      failure = errno;
-    }
+  std::optional<services::ReplacementFile> file;
+  try {
+    file.emplace(HostPath(runtime, windows_path));
+  } catch (const std::system_error& error) {
+    throw ScriptError(services::FileCreateError(windows_path, error.code().value()).what());
   }
-  if (::close(descriptor) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::rename(partial.c_str(), target.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    ::unlink(partial.c_str());
-    throw ScriptError(services::FileWriteError(windows_path, failure).what());
+  try {
+    file->Write(bytes);
+    file->Commit();
+  } catch (const std::system_error& error) {
+    throw ScriptError(services::FileWriteError(windows_path, error.code().value()).what());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "script/host.h"
 #include "services/dos_paths.h"
+#include "services/drive_queries.h"
 #include "text/ascii_case.h"
 
 namespace orvessa::script {
@@ -36,11 +37,9 @@ std::string ExpandFolderMacros(std::string text, Host& host) {
   ReplaceFirst(text, "[win]", paths.WindowsFolder() + "\\");
   ReplaceFirst(text, "[sys]", paths.SystemFolder() + "\\");
   ReplaceFirst(text, "[temp]", paths.TempFolder());
-  const std::vector<char> removable = paths.Drives().RemovableLetters();
   for (int n = 1; n <= kUsbMacros; ++n) {
-    const std::string macro = "[usb" + std::to_string(n) + "]";
-    const bool present = n <= static_cast<int>(removable.size());
-    ReplaceFirst(text, macro, present ? std::string{removable[n - 1], ':', '\\'} : std::string());
+    const std::string letter = services::RemovableDriveLetter(paths.Drives(), n);
+    ReplaceFirst(text, "[usb" + std::to_string(n) + "]", letter.empty() ? "" : letter + ":\\");
   }
   return text;
 }

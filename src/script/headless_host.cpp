@@ -18,10 +18,6 @@ namespace {
   throw ScriptError("Object \"" + std::string(name) + "\" not found");
 }
 
-[[noreturn]] void NoValue(std::string_view value_name) {
-  throw ScriptError("Failed to get data for '" + std::string(value_name) + "'");
-}
-
 void CheckPage(int page) {
   if (page != 1) throw ScriptError("Page " + std::to_string(page) + " not found");
 }
@@ -85,16 +81,6 @@ std::vector<int> HeadlessHost::ListSelectedIndexes(std::string_view name) {
 }
 std::string HeadlessHost::FlashVariable(std::string_view name, std::string_view) {
   NoObject(name);
-}
-
-bool HeadlessHost::RegReadBool(std::string_view value_name) {
-  NoValue(value_name);
-}
-int HeadlessHost::RegReadInteger(std::string_view value_name) {
-  NoValue(value_name);
-}
-double HeadlessHost::RegReadFloat(std::string_view value_name) {
-  NoValue(value_name);
 }
 
 }  // namespace orvessa::script

@@ -10,7 +10,7 @@ namespace orvessa::script {
 
 // The world of a run without windows: a 1024 x 768 screen whose work area is 1024 x 728, the
 // mouse at 0,0 with no button or key down, a clipboard of its own (empty at first), one page
-// filling the work area and on show, no objects, an empty registry and no settings file.
+// filling the work area and on show and no objects.
 class HeadlessHost : public Host {
  public:
   HeadlessHost(services::DosPaths& paths, std::string page_name,
@@ -51,15 +51,6 @@ class HeadlessHost : public Host {
   std::string FlashVariable(std::string_view name, std::string_view variable) override;
   bool ObjectExists(int, std::string_view) override { return false; }
   void DoObjAction(int, std::string_view, const ObjectOperation&) override {}
-
-  bool RegKeyExists(std::string_view) override { return false; }
-  bool RegValueExists(std::string_view) override { return false; }
-  bool RegReadBool(std::string_view value_name) override;
-  int RegReadInteger(std::string_view value_name) override;
-  double RegReadFloat(std::string_view value_name) override;
-  std::string RegReadText(std::string_view) override { return {}; }
-  std::optional<double> IniReadFloat(std::string_view, std::string_view) override { return {}; }
-  std::optional<bool> IniReadBool(std::string_view, std::string_view) override { return {}; }
 
   // Nobody sees the boxes: the message box answers with its default button.
   void ShowWarning(std::string_view) override {}

@@ -78,17 +78,6 @@ class Host {
   virtual bool ObjectExists(int page, std::string_view name) = 0;
   virtual void DoObjAction(int page, std::string_view name, const ObjectOperation& operation) = 0;
 
-  // The shared registry object and settings file that commands open.
-  // Closes the key that is open before it looks for this one.
-  virtual bool RegKeyExists(std::string_view key_path) = 0;
-  virtual bool RegValueExists(std::string_view value_name) = 0;
-  virtual bool RegReadBool(std::string_view value_name) = 0;
-  virtual int RegReadInteger(std::string_view value_name) = 0;
-  virtual double RegReadFloat(std::string_view value_name) = 0;
-  virtual std::string RegReadText(std::string_view value_name) = 0;
-  virtual std::optional<double> IniReadFloat(std::string_view section, std::string_view key) = 0;
-  virtual std::optional<bool> IniReadBool(std::string_view section, std::string_view key) = 0;
-
   // Dialogs, for the script's window. The message box takes the platform's style flags and
   // gives the number of the button pressed.
   virtual void ShowWarning(std::string_view text) = 0;

@@ -6,6 +6,7 @@
 
 #include "script/function_call.h"
 #include "script/host.h"
+#include "script/runtime.h"
 
 namespace orvessa::script {
 namespace {
@@ -26,7 +27,7 @@ std::string ClipboardAsText(const FunctionCall& call) {
 }
 
 std::string RegReadText(const FunctionCall& call) {
-  return call.host().RegReadText(call.Text(1));
+  return call.runtime().registry.ReadString(call.Text(1));
 }
 
 std::string FlashVariable(const FunctionCall& call) {

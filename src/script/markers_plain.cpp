@@ -1,11 +1,10 @@
 #include <cstdint>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "script/marker_table.h"
 #include "script/runtime.h"
 #include "services/dos_paths.h"
+#include "services/drive_queries.h"
 #include "services/online.h"
 #include "services/persian_calendar.h"
 
@@ -28,23 +27,6 @@ services::PersianDate PersianToday() {
   return services::ToShamsi(services::TodayLocal());
 }
 
-// A figure of /proc/meminfo in bytes; 0 when it is not there. The full figure is given, not
-// the 32-bit one of the legacy query, which came out negative from 2 GiB on.
-std::int64_t MemoryBytes(std::string_view field) {
-  std::ifstream meminfo("/proc/meminfo");
-  std::string line;
-  while (std::getline(meminfo, line)) {
-    if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') {
-      continue;
-    }
-    std::istringstream figures(line.substr(field.size() + 1));
-    std::int64_t kibibytes = 0;
-    figures >> kibibytes;
-    return kibibytes * 1024;
-  }
-  return 0;
-}
-
 std::string Integer(std::int64_t value) {
   return WrittenInteger(value);
 }
@@ -62,9 +44,7 @@ const PlainMarker kPlainMarkers[] = {
     {"@14%", [](Runtime& r) { return Integer(r.host.CurrentPageNumber()); }},
     {"@16%", [](Runtime& r) { return r.host.ClipboardText(); }},
     {"@19%",
-     [](Runtime& r) {
-       return Integer(static_cast<std::int64_t>(r.host.Paths().Drives().Drives().size()));
-     }},
+     [](Runtime& r) { return Integer(services::CountUsedDrives(r.host.Paths().Drives())); }},
     {"@23%", [](Runtime&) { return Integer(LocalNow().tm_hour); }},
     {"@24%", [](Runtime&) { return Integer(LocalNow().tm_min); }},
     {"@25%", [](Runtime&) { return Integer(LocalNow().tm_sec); }},
@@ -74,8 +54,8 @@ const PlainMarker kPlainMarkers[] = {
     {"@29%", [](Runtime&) { return Integer(PersianToday().year); }},
     {"@30%", [](Runtime&) { return Integer(PersianToday().month); }},
     {"@31%", [](Runtime&) { return Integer(PersianToday().day); }},
-    {"@34%", [](Runtime&) { return Integer(MemoryBytes("MemTotal")); }},
-    {"@35%", [](Runtime&) { return Integer(MemoryBytes("MemAvailable")); }},
+    {"@34%", [](Runtime&) { return Integer(services::PhysicalMemoryTotal()); }},
+    {"@35%", [](Runtime&) { return Integer(services::PhysicalMemoryFree()); }},
     {"@64%", [](Runtime& r) { return Integer(r.host.MousePagePos(r.host.CurrentPageNumber()).x); }},
     {"@65%", [](Runtime& r) { return Integer(r.host.MousePagePos(r.host.CurrentPageNumber()).y); }},
     {"@66%", [](Runtime& r) { return Integer(r.host.PagePosition(r.host.CurrentPageNumber()).x); }},

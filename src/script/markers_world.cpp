@@ -4,12 +4,13 @@
 #include <iterator>
 #include <optional>
 
+#include "script/ini_commands.h"
 #include "script/marker_table.h"
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
 #include "services/dos_paths.h"
-#include "text/ascii_case.h"
+#include "services/drive_queries.h"
 
 namespace orvessa::script {
 namespace {
@@ -63,39 +64,6 @@ std::int64_t FileSize(Runtime& r, std::string_view windows_path) {
   return error ? 0xFFFFFFFF : static_cast<std::int64_t>(size & 0xFFFFFFFF);
 }
 
-// The kind codes by their names, exactly as written here.
-int DriveKindByName(std::string_view name) {
-  constexpr std::string_view kNames[] = {"UNKNOWN", "FIXED", "CDROM",
-                                         "NETWORK", "RAM",   "REMOVABLE"};
-  for (int code = 0; code < static_cast<int>(std::size(kNames)); ++code) {
-    if (name == kNames[code]) return code;
-  }
-  return 0;
-}
-
-// Code 0 also counts the letters that are not in use.
-std::int64_t CountDrivesOfKind(Runtime& r, int code) {
-  const auto& drives = r.host.Paths().Drives();
-  std::int64_t count = 0;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (static_cast<int>(drives.Kind(letter)) == code) ++count;
-  }
-  return count;
-}
-
-// Bytes of the drive named by the first character of the text: 0 for a character that is no
-// letter, -1 for a drive that cannot be read.
-std::int64_t DiskBytes(Runtime& r, std::string_view drive, bool total) {
-  const char letter = drive.empty() ? '\0' : text::AsciiUpper(drive[0]);
-  if (letter < 'A' || letter > 'Z') return 0;
-  const auto root = r.host.Paths().Drives().Root(letter);
-  if (!root) return -1;
-  std::error_code error;
-  const fs::space_info space = fs::space(*root, error);
-  if (error) return -1;
-  return static_cast<std::int64_t>(total ? space.capacity : space.available);
-}
-
 // An empty page name, or one that evaluates to empty, means the page on show.
 int PageOf(Runtime& r, std::string_view argument) {
   const std::string name = TextArgument(r, argument);
@@ -128,21 +96,24 @@ const CallMarker kWorldCallMarkers[] = {
      [](Runtime& r, Arguments a) { return WrittenInteger(FileSize(r, TextArgument(r, a[0]))); }},
     {"@20%", CallMatch::kExact, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenInteger(CountDrivesOfKind(r, DriveKindByName(TextArgument(r, a[0]))));
+       return WrittenInteger(services::CountDrivesOfKind(
+           r.host.Paths().Drives(), services::DriveKindByName(TextArgument(r, a[0]))));
      }},
     {"@21%", CallMatch::kExact, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenInteger(DiskBytes(r, TextArgument(r, a[0]), true));
+       return WrittenInteger(
+           services::DiskTotalBytes(r.host.Paths().Drives(), TextArgument(r, a[0])));
      }},
     {"@22%", CallMatch::kExact, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenInteger(DiskBytes(r, TextArgument(r, a[0]), false));
+       return WrittenInteger(
+           services::DiskFreeBytes(r.host.Paths().Drives(), TextArgument(r, a[0])));
      }},
     {"@36%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) { return WrittenFlag(IsFolder(r, TextArgument(r, a[0]))); }},
     {"@38%(", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(DiskBytes(r, TextArgument(r, a[0]), true) > 0);
+       return WrittenFlag(services::IsDriveReady(r.host.Paths().Drives(), TextArgument(r, a[0])));
      }},
     {"@45%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
@@ -158,33 +129,35 @@ const CallMarker kWorldCallMarkers[] = {
      }},
     {"@59%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(r.host.RegKeyExists(TextArgument(r, a[0])));
+       const std::string key = TextArgument(r, a[0]);
+       r.registry.CloseKey();
+       return WrittenFlag(r.registry.KeyExists(key));
      }},
     {"@60%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(r.host.RegValueExists(TextArgument(r, a[0])));
+       return WrittenFlag(r.registry.ValueExists(TextArgument(r, a[0])));
      }},
     {"@61%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenFlag(r.host.RegReadBool(TextArgument(r, a[0])));
+       return WrittenFlag(r.registry.ReadBool(TextArgument(r, a[0])));
      }},
     {"@62%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenInteger(r.host.RegReadInteger(TextArgument(r, a[0])));
+       return WrittenInteger(r.registry.ReadInteger(TextArgument(r, a[0])));
      }},
     {"@63%", CallMatch::kAnyCase, false, 1, 1,
      [](Runtime& r, Arguments a) {
-       return WrittenNumber(r.host.RegReadFloat(TextArgument(r, a[0])));
+       return WrittenNumber(r.registry.ReadFloat(TextArgument(r, a[0])));
      }},
     {"@68%(", CallMatch::kExact, false, 2, 2,
      [](Runtime& r, Arguments a) {
        const std::string section = TextArgument(r, a[0]);
-       return WrittenNumber(r.host.IniReadFloat(section, TextArgument(r, a[1])).value_or(-1));
+       return WrittenNumber(IniReadFloat(r, section, TextArgument(r, a[1]), -1));
      }},
     {"@69%(", CallMatch::kExact, false, 2, 2,
      [](Runtime& r, Arguments a) {
        const std::string section = TextArgument(r, a[0]);
-       return WrittenFlag(r.host.IniReadBool(section, TextArgument(r, a[1])).value_or(false));
+       return WrittenFlag(IniReadBool(r, section, TextArgument(r, a[1]), false));
      }},
     {"@72%", CallMatch::kFirst, false, 1, 1,
      [](Runtime& r, Arguments a) {

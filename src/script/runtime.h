@@ -9,11 +9,14 @@
 #include "script/lan_link.h"
 #include "script/script_threads.h"
 #include "script/values.h"
+#include "services/registry_object.h"
+#include "services/settings_file.h"
 
 namespace orvessa::script {
 
 // The process-wide state that scripts share: the variable store, the stop flags, the random
-// generator and the numbered commands, plus the host that answers for the outside world.
+// generator, the numbered commands, the registry and settings-file objects, plus the host that
+// answers for the outside world.
 struct Runtime {
   explicit Runtime(Host& host);
 
@@ -24,6 +27,10 @@ struct Runtime {
 
   // The host's rows are registered before the first script runs and never change after.
   CommandTable commands;
+
+  // The registry lives beside drive C: of the host's drive table.
+  services::RegistryObject registry;
+  services::SettingsFileObject settings;
 
   std::mutex random_mutex;
   std::mt19937_64 random;  // seeded from the clock at start-up

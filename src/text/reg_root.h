@@ -18,5 +18,7 @@ enum class RegRoot {
 
 // "HKEY_CLASSES_ROOT" and the other root names in any ASCII letter case; None for any other.
 RegRoot RegRootFromName(std::string_view name);
+// The name in upper case; empty for None.
+std::string_view RegRootName(RegRoot root);
 
 }  // namespace orvessa::text

@@ -26,18 +26,27 @@ TEST(CommandLine, ModesAndTheirFiles) {
   const auto empty = ParseCommandLine({"--empty", "--print-vars"});
   EXPECT_TRUE(empty.empty && empty.print_vars && !empty.file);
   EXPECT_FALSE(ParseCommandLine({}).file);
+  EXPECT_EQ(ParseCommandLine({"--registry-export", "r.reg"}).registry_export, "r.reg");
+  const auto import = ParseCommandLine({"--registry-import", "r.reg"});
+  EXPECT_EQ(import.registry_import, "r.reg");
+  EXPECT_FALSE(import.registry_export || import.file);
 }
 
 TEST(CommandLine, MistakesAreUsageErrors) {
-  const std::vector<std::vector<std::string>> bad = {{"--dump"},
-                                                     {"--extract", "dir"},
-                                                     {"--exec"},
-                                                     {"--quit-after", "soon", "a.exe"},
-                                                     {"--screenshot", "0=x.png", "a.exe"},
-                                                     {"--screenshot", "1", "a.exe"},
-                                                     {"--bogus", "a.exe"},
-                                                     {"--empty", "a.exe"},
-                                                     {"--dump", "--extract", "d", "a.exe"}};
+  const std::vector<std::vector<std::string>> bad = {
+      {"--dump"},
+      {"--extract", "dir"},
+      {"--exec"},
+      {"--quit-after", "soon", "a.exe"},
+      {"--screenshot", "0=x.png", "a.exe"},
+      {"--screenshot", "1", "a.exe"},
+      {"--bogus", "a.exe"},
+      {"--empty", "a.exe"},
+      {"--dump", "--extract", "d", "a.exe"},
+      {"--registry-export"},
+      {"--registry-export", "r.reg", "a.exe"},
+      {"--registry-import", "r.reg", "--empty"},
+      {"--registry-export", "a.reg", "--registry-import", "b.reg"}};
   for (const auto& args : bad) {
     EXPECT_THROW(ParseCommandLine(args), UsageError) << testing::PrintToString(args);
   }

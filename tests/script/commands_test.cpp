@@ -104,7 +104,6 @@ TEST_F(CommandsTest, NumbersThatDoNothingHereSayWhy) {
       {"7", "[script] command 7 acts on page windows, which this host does not have\n"},
       {"99(\"x\")", "[script] command 99 acts on page windows, which this host does not have\n"},
       {"17", "[script] command 17 acts on page windows, which this host does not have\n"},
-      {"31(\"a\",\"b\")", "[script] STUB: command 31 is not built yet\n"},
   };
   for (const QuietCase& c : cases) {
     EXPECT_EQ(ScriptDebugOutput(c.line), c.debug_output) << c.line;

@@ -260,8 +260,11 @@ TEST_F(EvaluateTest, MarkersAskTheHost) {
   host_.objects["btn"] = {
       .visible = false, .volume = 7000, .state = 2, .items = {}, .selected = {}};
   host_.objects["lst"] = {.items = {"a", "b", "c"}, .selected = {2, 3}};
-  host_.registry["Count"] = 12;
-  host_.settings[{"s", "k"}] = 2.5;
+  ASSERT_TRUE(runtime_.registry.OpenKey("Software\\Test", true));
+  runtime_.registry.WriteInteger("Count", 12);
+  runtime_.registry.WriteFloat("Ratio", 0.25);
+  host_.WriteOnD("s.ini", "[s]\r\nk=2.5\r\n");
+  runtime_.settings.Open(host_.paths().ToHost("D:\\s.ini"), "D:\\s.ini");
   const ExpressionCase cases[] = {
       {"@8%", 30},
       {"@9%", 50},
@@ -287,8 +290,8 @@ TEST_F(EvaluateTest, MarkersAskTheHost) {
       {"@74%(\"lst\",1)", 0},
       {"@60%(\"Count\")", 1},
       {"@62%(\"Count\")", 12},
-      {"@63%(\"Count\")", 12},
-      {"@59%(\"Software\")", 0},
+      {"@63%(\"Ratio\")", 0.25},
+      {"@59%(\"Nowhere\")", 0},
       {"@68%(\"s\",\"k\")", 2.5},
       {"@68%(\"s\",\"other\")", -1},
       {"@69%(\"s\",\"k\")", 0},

@@ -103,6 +103,8 @@ TEST_F(FunctionsTest, HostFunctionsAskTheHost) {
   host_.pages = {"Main", "Second"};
   host_.current_page = 2;
   host_.objects["lst"] = {.items = {"one", "two", "three"}, .selected = {1, 3}};
+  ASSERT_TRUE(runtime_.registry.OpenKey("Software\\Test", true));
+  runtime_.registry.WriteString("v", "reg:v");
   EXPECT_EQ(Call("9(0)"), "D:\\show\\player.exe");
   EXPECT_EQ(Call("9(1)"), "-x");
   EXPECT_EQ(Call("9(2)"), "");

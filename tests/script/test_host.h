@@ -16,8 +16,7 @@
 namespace orvessa::script {
 
 // A headless host on drives of its own whose mouse, keys, clipboard, pages, objects, list boxes,
-// registry, settings file, command line and user functions the tests set, counting how often
-// objects are asked about.
+// command line and user functions the tests set, counting how often objects are asked about.
 class TestHost : public TestDrives, public HeadlessHost {
  public:
   explicit TestHost(bool with_memory_stick = false)
@@ -38,8 +37,6 @@ class TestHost : public TestDrives, public HeadlessHost {
   std::vector<std::string> pages{"Main"};
   int current_page = 1;
   std::map<std::string, Object> objects;
-  std::map<std::string, double> registry;
-  std::map<std::pair<std::string, std::string>, double> settings;
   std::map<int, UserFunction> user_functions;
   int object_queries = 0;
 
@@ -80,19 +77,6 @@ class TestHost : public TestDrives, public HeadlessHost {
     return Find(name).selected;
   }
 
-  bool RegValueExists(std::string_view name) override {
-    return registry.count(std::string(name)) > 0;
-  }
-  int RegReadInteger(std::string_view name) override { return static_cast<int>(Read(name)); }
-  double RegReadFloat(std::string_view name) override { return Read(name); }
-  std::string RegReadText(std::string_view value_name) override {
-    return "reg:" + std::string(value_name);
-  }
-  std::optional<double> IniReadFloat(std::string_view section, std::string_view key) override {
-    const auto found = settings.find({std::string(section), std::string(key)});
-    return found == settings.end() ? std::nullopt : std::optional(found->second);
-  }
-
   std::vector<std::string> CommandLine() override { return command_line; }
   std::optional<UserFunction> FindUserFunction(int number) override {
     const auto found = user_functions.find(number);
@@ -106,10 +90,6 @@ class TestHost : public TestDrives, public HeadlessHost {
     const auto found = objects.find(std::string(name));
     if (found == objects.end()) throw ScriptError("Object \"" + std::string(name) + "\" not found");
     return found->second;
-  }
-  double Read(std::string_view name) {
-    const auto found = registry.find(std::string(name));
-    return found == registry.end() ? HeadlessHost::RegReadFloat(name) : found->second;
   }
 };
 
