@@ -82,10 +82,11 @@ void LanReceiver::ReceiveLine(int socket, const StopSignal& stop) {
       line.resize(end);
       break;
     }
-    if (line.size() > limits_.max_line) return Dropped("a line longer than the bound");
+    // Room for the CR of a line end still to come.
+    if (line.size() > limits_.max_line + 1) return Dropped("a line longer than the bound");
   }
-  if (line.size() > limits_.max_line) return Dropped("a line longer than the bound");
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > limits_.max_line) return Dropped("a line longer than the bound");
   // A connection that closes without sending anything is no message.
   if (line.empty()) return;
   if (line.starts_with(kFileAnnouncement)) {
