@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "services/tcp_socket.h"
 
@@ -21,19 +24,29 @@ class LanServer {
 
   // Listening on `port` (0: one the system picks); a server that listens already goes on.
   void Start(int port);
-  // Stops listening and cuts the connection being handled.
+  // Stops listening at once and cuts the connection being read. It does not wait for the
+  // handler, which may itself be waiting for the caller (a receive script that stops the
+  // server); the port is free again when this returns.
   void Stop();
   bool Active() const;
   // The port listened on, 0 when inactive.
   int Port() const;
 
  private:
-  void Serve(UniqueFd listener, const StopSignal& stop);
+  struct Session {
+    UniqueFd listener;
+    StopSignal stop;
+    std::atomic<bool> done{false};
+    std::thread thread;
+  };
+
+  void Serve(Session& session);
+  void JoinFinished();
 
   Handler handler_;
   mutable std::mutex mutex_;
-  std::unique_ptr<StopSignal> stop_;
-  std::thread thread_;
+  std::unique_ptr<Session> session_;
+  std::vector<std::unique_ptr<Session>> stopped_;  // ending, joined once done
   int port_ = 0;
 };
 
