@@ -74,37 +74,43 @@ class HandOver {
   Phase phase_ = Phase::kQueued;
 };
 
-// The requests waiting for the main thread. They travel through this queue rather than inside
-// Qt's events so that everything a request carries is published under a lock of our own.
+// The calls waiting for the main thread. They travel through this queue rather than inside Qt's
+// events so that everything a call carries is published under a lock of our own.
 class HandOverQueue {
  public:
-  void Push(std::shared_ptr<HandOver> request) {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
+  // Queues `run` and wakes the main thread, which runs whatever is queued by then.
+  void Post(std::function<void()> run) {
+    {
+      std::lock_guard lock(mutex_);
+      calls_.push_back(std::move(run));
+    }
+    // Nothing travels inside Qt's event: the wake-up captures nothing.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { Queue().RunAll(); }, Qt::QueuedConnection);
   }
 
   void RunAll() {
     for (;;) {
-      std::shared_ptr<HandOver> request;
+      std::function<void()> run;
       {
         std::lock_guard lock(mutex_);
-        if (requests_.empty()) return;
-        request = std::move(requests_.front());
-        requests_.pop_front();
+        if (calls_.empty()) return;
+        run = std::move(calls_.front());
+        calls_.pop_front();
       }
-      request->Run();
+      run();
     }
+  }
+
+  static HandOverQueue& Queue() {
+    static HandOverQueue queue;
+    return queue;
   }
 
  private:
   std::mutex mutex_;
-  std::deque<std::shared_ptr<HandOver>> requests_;
+  std::deque<std::function<void()>> calls_;
 };
-
-HandOverQueue& Queue() {
-  static HandOverQueue queue;
-  return queue;
-}
 
 }  // namespace
 
@@ -122,11 +128,12 @@ bool HandOverToMainThread(std::function<void()> run) {
   // `run` refers to the caller's stack: it is only called while the caller waits, and merely
   // destroyed when the caller gave up.
   const auto request = std::make_shared<HandOver>(std::move(run));
-  Queue().Push(request);
-  // Each wake-up runs whatever is queued by then.
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [] { Queue().RunAll(); }, Qt::QueuedConnection);
+  HandOverQueue::Queue().Post([request] { request->Run(); });
   return request->Wait();
+}
+
+void PostToMainThread(std::function<void()> run) {
+  HandOverQueue::Queue().Post(std::move(run));
 }
 
 void ThrowApplicationEnding() {

@@ -22,6 +22,9 @@ bool IsMainThread();
 // run, when the application ends first. `run` must not throw.
 bool HandOverToMainThread(std::function<void()> run);
 
+// Queues `run` for the main thread and returns at once; it runs even once the application ends.
+void PostToMainThread(std::function<void()> run);
+
 // The caller's side of a hand-over that the end of the application cut short.
 [[noreturn]] void ThrowApplicationEnding();
 

@@ -105,12 +105,9 @@ void Player::Shutdown(int exit_code) {
 void Player::RequestShutdown() {
   terminate_.Request();
   // While loading, the loader itself stops at the request and shuts down.
-  QMetaObject::invokeMethod(
-      &main_thread_,
-      [this] {
-        if (loaded_) Shutdown(0);
-      },
-      Qt::QueuedConnection);
+  PostToMainThread([this] {
+    if (loaded_) Shutdown(0);
+  });
 }
 
 void Player::PageShown(TKVForm& form) {

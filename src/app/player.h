@@ -147,7 +147,6 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   ShortcutDispatch shortcuts_;
   MciCommands mci_;
   int main_cursor_code_ = 0;
-  QObject main_thread_;  // where other threads post the shutdown
   bool build_terminated_ = false;
   bool loaded_ = false;
   bool shutting_down_ = false;
