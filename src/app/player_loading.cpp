@@ -172,6 +172,9 @@ void Player::ApplyHeader(const container::Application& application) {
   const container::ApplicationOptions& options = application.options;
   NoteSystemSettings(options);
   if (options.screen_saver_off && !options_.offscreen) changes_.screen_saver.Inhibit();
+  services::DebugLine(services::DebugChannel::kLoader,
+                      std::string("STUB: hints keep the desktop's colours, font and pauses") +
+                          (options.hints_follow_mouse ? " and do not follow the mouse" : ""));
 
   SelectStartupDisplayMode(application);
 }

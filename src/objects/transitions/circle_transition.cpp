@@ -14,7 +14,9 @@ QImage CircleFrame(const QImage& old_page, const QImage& new_page, double progre
   const double radius = std::hypot(centre_x, centre_y);
   const bool outwards = settings.style == 0;
   return PickPixels(old_page, new_page, [&](int x, int y) {
-    const double depth = std::hypot(x + 0.5 - centre_x, y + 0.5 - centre_y) / radius;
+    const double dx = x + 0.5 - centre_x;
+    const double dy = y + 0.5 - centre_y;
+    const double depth = std::sqrt(dx * dx + dy * dy) / radius;
     return BandReached(outwards ? depth : 1.0 - depth, settings.sub_style, progress);
   });
 }
