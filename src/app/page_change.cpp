@@ -28,6 +28,9 @@ void ShowPageByName(PageTable& pages, std::string_view name) {
     TKVForm* old = pages.GetFormByNum(pages.CurrentPageNumber());
     TKVForm* page = pages.GetFormByNum(n);
     if (!old || !page || old == page) continue;
+    if (page->Transition().Plays() || page->Transition().random) {
+      page->SetOutgoingImage(old->grab().toImage());
+    }
     TakePlaceOf(*page, *old);
     old->hide();
     page->activateWindow();

@@ -14,8 +14,6 @@
 namespace orvessa::app {
 namespace {
 
-constexpr int kRandomTransition = 14;
-
 QString ToQString(std::string_view cp1256) {
   return QString::fromStdString(services::Cp1256ToUtf8(cp1256));
 }
@@ -65,7 +63,28 @@ bool PageSizeable(const container::WindowOptions& options) {
   return options.sizeable && (options.frame == 0 || options.frame == 1);
 }
 
-void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture) {
+PageTransitionSetup TransitionOf(const container::Page& page, QImage mask) {
+  const container::WindowOptions& window = page.window;
+  PageTransitionSetup setup;
+  setup.random = window.transition == objects::kRandomTransitionNumber;
+  if (window.transition >= 1 && window.transition <= 13) {
+    setup.transition = static_cast<objects::PageTransition>(window.transition);
+  }
+  setup.duration = std::chrono::milliseconds(std::max(window.transition_duration, 0));
+  objects::TransitionSettings& settings = setup.settings;
+  settings.direction = objects::TransitionDirectionOfDigit(page.transition_options.direction);
+  settings.first_option = page.transition_options.first_option;
+  settings.second_option = page.transition_options.second_option;
+  settings.style = page.transition_style;
+  settings.sub_style = page.transition_sub_style;
+  settings.block_width = page.transition_block_width;
+  settings.block_height = page.transition_block_height;
+  settings.mask = std::move(mask);
+  return setup;
+}
+
+void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture,
+                     QImage transition_mask) {
   const container::WindowOptions& window = page.window;
   form.setWindowTitle(ToQString(page.caption));
   form.Scripts() = {page.ShowScript, page.CloseScript, page.ResizeScript, page.WheelScript};
@@ -78,11 +97,10 @@ void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture)
   form.SetTranslucent(window.opacity_on);
   if (window.frame == 2 || window.frame == 3) SetWindowDragEnabled(window.frame == 2);
   form.setLayoutDirection(window.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
-  form.SetRandomTransition(window.transition == kRandomTransition);
-  if (window.color_keying) {
-    services::DebugLine(services::DebugChannel::kLoader,
-                        "STUB: colour keying of page " + services::Cp1256ToUtf8(page.name));
-  }
+  form.SetTransition(TransitionOf(page, std::move(transition_mask)));
+  form.SetKeyColor(objects::ColorFromRgbValue(static_cast<int>(window.key_color)));
+  form.SetColorKeying(window.color_keying);
+  form.SetNoSnap(window.no_snap);
   if (window.horizontal_scroll_bar || window.vertical_scroll_bar) {
     services::DebugLine(services::DebugChannel::kLoader,
                         "STUB: scroll bars of page " + services::Cp1256ToUtf8(page.name));

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <Qt>
 
+#include "app/transition_overlay.h"
 #include "container/project.h"
 #include "objects/background_filters.h"
 
@@ -27,8 +28,12 @@ bool PageSizeable(const container::WindowOptions& options);
 
 // The page's own settings: caption, scripts, colour, frame line, background (`picture` as it
 // was decoded, null when the page has none), opacity, reading order and, for frameless pages,
-// the window-drag setting.
-void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture);
+// the window-drag setting,
+// and the transition (`transition_mask` the bitmap-mask transition's picture, null when none).
+void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture,
+                     QImage transition_mask);
+// The page's transition; a random page starts with none chosen.
+PageTransitionSetup TransitionOf(const container::Page& page, QImage mask);
 
 // The end of loading: frame, client size (-1 meaning the screen's) and place, centred on the
 // work area or at the screen's top-left corner.

@@ -80,6 +80,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
        ObjectBinders{object_events_, media_, flash_, browsers_}, options_.offscreen});
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
+  QApplication::instance()->installEventFilter(&capture_block_);
   QApplication::instance()->installEventFilter(&shortcuts_);
   // The presentation decides when it ends, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -111,10 +112,7 @@ void Player::RequestShutdown() {
 }
 
 void Player::PageShown(TKVForm& form) {
-  if (form.RandomTransition()) {
-    services::DebugLine(services::DebugChannel::kEvents, "STUB: random page transition of page " +
-                                                             std::to_string(form.PageNumber()));
-  }
+  if (form.Transition().random) form.ChooseTransition(objects::RandomPageTransition(random_));
   pages_.CurrentPageNumber();
   pages_.Tracker().NoteShown(form.PageNumber());
 }

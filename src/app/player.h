@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "app/panes/plugin_panes.h"
 #include "app/project_cursors.h"
 #include "app/qt_host.h"
+#include "app/screen_capture_block.h"
 #include "app/script_runner.h"
 #include "app/shortcut_dispatch.h"
 #include "app/shutdown.h"
@@ -114,6 +116,8 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   void BuildPage(int page_number, const container::Page& page);
   void FinishPages();
   QImage GetBG(int page_number);
+  // The bitmap-mask transition's picture, from its path as it stands.
+  QImage TransitionMask(const container::Page& page) const;
   int CursorCodeShown(int code) const;
   bool MainWindowEditFocused() const;
   // A user function started by its shortcut: in line on the main window, or on its script thread.
@@ -127,6 +131,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   KeyStateTable keys_;
   KeyStateFilter key_filter_;
   HintTracker hint_tracker_;
+  ScreenCaptureBlock capture_block_;
   script::TerminateRequest terminate_;
   std::atomic<bool> last_window_flag_ = false;
   PageTable pages_;
@@ -147,6 +152,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   ShortcutDispatch shortcuts_;
   MciCommands mci_;
   int main_cursor_code_ = 0;
+  std::mt19937 random_{std::random_device{}()};  // the random page transitions
   bool build_terminated_ = false;
   bool loaded_ = false;
   bool shutting_down_ = false;

@@ -172,6 +172,9 @@ void Player::ApplyHeader(const container::Application& application) {
   const container::ApplicationOptions& options = application.options;
   NoteSystemSettings(options);
   if (options.screen_saver_off && !options_.offscreen) changes_.screen_saver.Inhibit();
+  services::DebugLine(services::DebugChannel::kLoader,
+                      std::string("STUB: hints keep the desktop's colours, font and pauses") +
+                          (options.hints_follow_mouse ? " and do not follow the mouse" : ""));
 
   SelectStartupDisplayMode(application);
 }
@@ -265,11 +268,30 @@ QImage Player::GetBG(int page_number) {
   return objects::LoadPicture(*bytes).image;
 }
 
+QImage Player::TransitionMask(const container::Page& page) const {
+  if (page.window.transition != static_cast<int>(objects::PageTransition::kBitmapMask) ||
+      page.transition_mask.empty()) {
+    return {};
+  }
+  QImage mask;
+  try {
+    mask.load(QString::fromStdString(paths_.ToHost(page.transition_mask).string()));
+  } catch (const std::exception&) {
+    // A path of no drive finds no picture, like a missing file.
+  }
+  if (mask.isNull()) {
+    services::DebugLine(services::DebugChannel::kLoader,
+                        "transition mask not loaded, the page blends: " +
+                            services::Cp1256ToUtf8(page.transition_mask));
+  }
+  return mask;
+}
+
 void Player::BuildPage(int page_number, const container::Page& page) {
   TKVForm& form = page_number == 1 ? *pages_.GetFormByNum(1)
                                    : pages_.Add(std::make_unique<TKVForm>(page_number, *this));
   if (page_number == 1) main_cursor_code_ = page.cursor;
-  SetUpPageWindow(form, page, GetBG(page_number));
+  SetUpPageWindow(form, page, GetBG(page_number), TransitionMask(page));
   cursors_.Apply(form, CursorCodeShown(page.cursor));
   RegisterFonts(page.markers);
   objects::BuildPageObjects(form, page_number, presentation_->project, page, *this);

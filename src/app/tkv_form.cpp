@@ -1,12 +1,16 @@
 #include "app/tkv_form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QWheelEvent>
 #include <utility>
 
+#include "app/color_key_shape.h"
 #include "app/page_names.h"
+#include "app/window_drag_setting.h"
 #include "objects/background_painter.h"
 #include "objects/shape_painter.h"
 #include "services/debug_log.h"
@@ -40,6 +44,35 @@ void TKVForm::SetBackground(PageBackground background) {
     filtered_picture_ = objects::ApplyBackgroundFilters(background_.original, background_.options);
   }
   update();
+  ApplyColorKey();
+}
+
+void TKVForm::SetColorKeying(bool on) {
+  color_keying_ = on;
+  if (on && QGuiApplication::platformName() == "wayland") {
+    services::DebugLine(services::DebugChannel::kEvents,
+                        "STUB: colour keying of page " + std::to_string(page_number_) +
+                            " (the window system shapes no windows)");
+  }
+  ApplyColorKey();
+}
+
+void TKVForm::SetKeyColor(QColor color) {
+  key_color_ = color;
+  ApplyColorKey();
+}
+
+void TKVForm::ApplyColorKey() {
+  if (!color_keying_) {
+    if (!mask().isEmpty()) clearMask();
+    return;
+  }
+  // A page of no size has nothing to cut; it is shaped when it gets one.
+  if (size().isEmpty()) return;
+  QRegion kept = KeyedRegion(grab().toImage(), key_color_);
+  // An empty mask would mean no mask: a page all in the key colour keeps one pixel off itself.
+  if (kept.isEmpty()) kept = QRegion(-1, -1, 1, 1);
+  setMask(kept);
 }
 
 void TKVForm::SetSizeable(bool sizeable) {
@@ -107,12 +140,41 @@ void TKVForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous() || reframing_) return;
   events_.PageShown(*this);
+  ApplyColorKey();
+  if (!StartTransition()) show_timer_.start();
+}
+
+bool TKVForm::StartTransition() {
+  QImage outgoing = std::exchange(outgoing_image_, {});
+  if (!transition_.Plays() || transition_overlay_ || size().isEmpty()) return false;
+  QImage incoming = grab().toImage();
+  if (outgoing.isNull()) {
+    outgoing = QImage(incoming.size(), QImage::Format_ARGB32_Premultiplied);
+    outgoing.fill(background_.page_color);
+  }
+  transition_overlay_ = new TransitionOverlay(*this, transition_, std::move(outgoing),
+                                              std::move(incoming), [this] { EndTransition(); });
+  return true;
+}
+
+void TKVForm::EndTransition() {
+  // The transition benchmark reads this line.
+  services::DebugLine(services::DebugChannel::kEvents,
+                      "page transition of page " + std::to_string(page_number_) + " ended after " +
+                          std::to_string(transition_overlay_->ElapsedMs()) + " ms, " +
+                          std::to_string(transition_overlay_->FramesPainted()) + " frames");
+  transition_overlay_->deleteLater();
+  transition_overlay_ = nullptr;
   show_timer_.start();
 }
 
 void TKVForm::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (event->spontaneous() || reframing_) return;
+  // A page hidden in its transition never finished appearing: no show script.
+  if (transition_overlay_) {
+    delete std::exchange(transition_overlay_, nullptr);
+  }
   // The hiding that a closing brings is part of the closing, not a hiding of its own.
   if (std::exchange(closing_, false)) return;
   events_.PageHidden(*this);
@@ -129,6 +191,7 @@ void TKVForm::closeEvent(QCloseEvent* event) {
 
 void TKVForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  ApplyColorKey();
   events_.PageResized(*this);
 }
 
@@ -136,6 +199,29 @@ void TKVForm::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
   if (delta != 0) events_.PageWheel(*this, delta > 0);
   event->accept();
+}
+
+void TKVForm::mousePressEvent(QMouseEvent* event) {
+  drag_.Press(event->position().toPoint(), event->button() == Qt::LeftButton &&
+                                               WindowDragEnabled() &&
+                                               windowFlags().testFlag(Qt::FramelessWindowHint));
+  QWidget::mousePressEvent(event);
+}
+
+void TKVForm::mouseMoveEvent(QMouseEvent* event) {
+  const bool was_dragging = drag_.Dragging();
+  if (const auto place = drag_.Move(event->globalPosition().toPoint(), mapToGlobal(QPoint(0, 0)),
+                                    event->position().toPoint())) {
+    if (!was_dragging) QGuiApplication::setOverrideCursor(Qt::SizeAllCursor);
+    move(*place);
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void TKVForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (drag_.Dragging()) QGuiApplication::restoreOverrideCursor();
+  drag_.Release();
+  QWidget::mouseReleaseEvent(event);
 }
 
 void TKVForm::changeEvent(QEvent* event) {

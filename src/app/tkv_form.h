@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/close_state.h"
+#include "app/page_drag.h"
+#include "app/transition_overlay.h"
 #include "objects/background_filters.h"
 
 namespace orvessa::app {
@@ -63,8 +65,27 @@ class TKVForm : public QWidget {
   void SetBackground(PageBackground background);
   // The picture as painted: the original with its filters applied.
   const QImage& FilteredBackground() const { return filtered_picture_; }
-  void SetRandomTransition(bool random) { random_transition_ = random; }
-  bool RandomTransition() const { return random_transition_; }
+  // The page's transition, played whenever the player shows the page; its show script waits
+  // for the end.
+  void SetTransition(PageTransitionSetup setup) { transition_ = std::move(setup); }
+  const PageTransitionSetup& Transition() const { return transition_; }
+  // The transition of this showing, for a page that picks one at random.
+  void ChooseTransition(objects::PageTransition transition) { transition_.transition = transition; }
+  // The look of the page this one replaces: the coming transition starts from it. Without it
+  // the transition starts from the bare page colour.
+  void SetOutgoingImage(QImage image) { outgoing_image_ = std::move(image); }
+  bool TransitionPlaying() const { return transition_overlay_ != nullptr; }
+
+  // Colour keying: the parts of the page in the key colour are cut out of the window, as the
+  // page looks when it is shown, resized, or its background or key changes.
+  void SetColorKeying(bool on);
+  void SetKeyColor(QColor color);
+  bool ColorKeying() const { return color_keying_; }
+  QColor KeyColor() const { return key_color_; }
+
+  // The page's screen-capture block (its no-snap switch).
+  void SetNoSnap(bool on) { no_snap_ = on; }
+  bool NoSnap() const { return no_snap_; }
 
   // The client size, kept fixed unless the page is sizeable.
   bool Sizeable() const { return sizeable_; }
@@ -88,6 +109,9 @@ class TKVForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -96,10 +120,20 @@ class TKVForm : public QWidget {
   PageScripts scripts_;
   CloseState close_state_ = CloseState::kNone;
   void ApplyTranslucency();
+  // False when the page has no transition to play.
+  bool StartTransition();
+  void EndTransition();
+  void ApplyColorKey();
 
   PageBackground background_;
   QImage filtered_picture_;
-  bool random_transition_ = false;
+  PageTransitionSetup transition_;
+  QImage outgoing_image_;
+  TransitionOverlay* transition_overlay_ = nullptr;
+  bool color_keying_ = false;
+  QColor key_color_ = Qt::black;
+  bool no_snap_ = false;
+  PageDrag drag_;
   bool sizeable_ = true;
   bool closing_ = false;
   bool reframing_ = false;

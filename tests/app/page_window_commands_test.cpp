@@ -177,6 +177,28 @@ INSTANTIATE_TEST_SUITE_P(
                auto* shape = f.template findChild<objects::TKeloVarinShape*>("Shape1");
                return shape && !shape->isVisible();
              }},
+        // Screen-capture block and colour key.
+        Case{"72 blocks screen captures", {"72(1)"}, [](auto& f) { return f.NoSnap(); }},
+        Case{"72 false ends the block", {"72(1)", "72(0)"}, [](auto& f) { return !f.NoSnap(); }},
+        Case{"77 cuts the key colour out of the window",
+             {"80(\"00FF00\")", "78(\"00FF00\")", "77(1)"},
+             [](auto& f) {
+               return f.ColorKeying() && !f.mask().isEmpty() && !f.mask().contains(QPoint(10, 10));
+             }},
+        Case{"77 keeps what is not in the key colour",
+             {"80(\"00FF00\")", "78(\"FF0000\")", "77(1)"},
+             [](auto& f) { return f.mask().xored(QRegion(f.rect())).isEmpty(); }},
+        Case{"78 on a keyed page reshapes it",
+             {"80(\"00FF00\")", "77(1)", "78(\"00FF00\")"},
+             [](auto& f) {
+               return f.KeyColor() == QColor(0, 255, 0) && !f.mask().contains(QPoint(10, 10));
+             }},
+        Case{"77 false gives the whole window back",
+             {"80(\"00FF00\")", "78(\"00FF00\")", "77(1)", "77(0)"},
+             [](auto& f) { return !f.ColorKeying() && f.mask().isEmpty(); }},
+        Case{"78 alone shapes nothing",
+             {"80(\"00FF00\")", "78(\"00FF00\")"},
+             [](auto& f) { return f.mask().isEmpty(); }},
         // Background options.
         Case{"80 page colour, painted and for the objects",
              {"80(\"FF8000\")"},

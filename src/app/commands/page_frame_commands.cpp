@@ -5,6 +5,7 @@
 #include "app/page_setup.h"
 #include "app/tkv_form.h"
 #include "app/window_drag_setting.h"
+#include "objects/colors.h"
 #include "script/function_call.h"
 #include "services/debug_log.h"
 #include "text/colors.h"
@@ -54,7 +55,7 @@ void Stub(const PageCommand& command, const std::string& what) {
 
 void SetScreenCaptureBlock(const PageCommand& command) {
   const bool on = command.Flag(1);
-  Stub(command, std::string("screen-capture block ") + (on ? "on" : "off"));
+  if (TKVForm* form = command.CurrentPage()) form->SetNoSnap(on);
 }
 
 void SetHorzScrollBar(const PageCommand& command) {
@@ -79,13 +80,14 @@ void SetTranslucency(const PageCommand& command) {
 }
 
 void SetColorKey(const PageCommand& command) {
-  command.Flag(1);
-  Stub(command, "colour key");
+  const bool on = command.Flag(1);
+  if (TKVForm* form = command.CurrentPage()) form->SetColorKeying(on);
 }
 
 void SetColorKeyValue(const PageCommand& command) {
-  text::HexRGBToColor(command.arguments.Text(1));
-  Stub(command, "colour key value");
+  const QColor color =
+      objects::ColorFromRgbValue(static_cast<int>(text::HexRGBToColor(command.arguments.Text(1))));
+  if (TKVForm* form = command.CurrentPage()) form->SetKeyColor(color);
 }
 
 // Page windows are always drawn off screen first, so the flag has nothing left to switch.

@@ -6,11 +6,11 @@
 
 #include "app/commands/page_window_commands.h"
 #include "app/page_names.h"
+#include "app/page_print.h"
 #include "app/page_table.h"
 #include "app/tkv_form.h"
 #include "script/function_call.h"
 #include "script/script_error.h"
-#include "services/debug_log.h"
 
 namespace orvessa::app {
 namespace {
@@ -86,9 +86,7 @@ void ShowModal(TKVForm& form) {
 }
 
 void Print(TKVForm& form) {
-  services::DebugLine(services::DebugChannel::kScript, "STUB: printing page " +
-                                                           std::to_string(form.PageNumber()) +
-                                                           " (no print support in this build)");
+  PrintPageImage(form.grab().toImage());
 }
 
 // A missing page and whatever else goes wrong are ignored, as the command always did.

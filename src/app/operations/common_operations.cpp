@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/operations/object_operations.h"
 #include "objects/build_helpers.h"
@@ -45,6 +46,18 @@ void DestroyObject(QObject& object, const script::ObjectOperation&, const Object
   DestroyLater(object);
 }
 
+// A new parent hides a widget; the object keeps its own visibility.
+void MoveOnto(QObject& object, QWidget& page) {
+  auto* widget = qobject_cast<QWidget*>(&object);
+  if (widget == nullptr) {
+    object.setParent(&page);
+    return;
+  }
+  const bool shown = !widget->isHidden();
+  widget->setParent(&page);
+  widget->setVisible(shown);
+}
+
 void MoveToPage(QObject& object, const script::ObjectOperation& operation,
                 const ObjectOperationContext& context) {
   if (!context.page_window_by_name) {
@@ -53,16 +66,13 @@ void MoveToPage(QObject& object, const script::ObjectOperation& operation,
     return;
   }
   QWidget* page = context.page_window_by_name(operation.Text(1));
-  if (page == nullptr) return;
-  auto* widget = qobject_cast<QWidget*>(&object);
-  if (widget == nullptr) {
-    object.setParent(page);
-    return;
+  if (page == nullptr || page == object.parent()) return;
+  // The companions are found on the old page, so all are gathered before any moves.
+  std::vector<QObject*> moving{&object};
+  for (const char* prefix : {"FIL", "SND", "TRK", "IMG"}) {
+    if (QObject* companion = CompanionOnPage(object, prefix)) moving.push_back(companion);
   }
-  // A new parent hides a widget; the object keeps its own visibility.
-  const bool shown = !widget->isHidden();
-  widget->setParent(page);
-  widget->setVisible(shown);
+  for (QObject* each : moving) MoveOnto(*each, *page);
 }
 
 void SetCursor(QObject& object, const script::ObjectOperation& operation,

@@ -344,5 +344,32 @@ TEST_F(ObjectOperationTest, CursorAndPageComeFromTheContext) {
   EXPECT_FALSE(text.isHidden());
 }
 
+TEST_F(ObjectOperationTest, MoveToPageTakesTheCompanionsAlong) {
+  QWidget first, second;
+  auto* video = new objects::TKVVideo(&first);
+  video->setObjectName("OBJv");
+  auto* graph = new objects::MediaGraph(&first);
+  graph->setObjectName("FILv");
+  auto* still = new QLabel(&first);
+  still->setObjectName("IMGv");
+  still->hide();
+  auto* other = new QLabel(&first);
+  other->setObjectName("IMGw");
+  ObjectOperationContext context;
+  context.page_window_by_name = [&](std::string_view name) {
+    return name == "Two" ? &second : nullptr;
+  };
+  Do(*video, "11(\"Two\")", context);
+  EXPECT_EQ(video->parent(), &second);
+  EXPECT_EQ(graph->parent(), &second);
+  EXPECT_EQ(still->parent(), &second);
+  EXPECT_TRUE(still->isHidden());
+  EXPECT_FALSE(video->isHidden());
+  EXPECT_EQ(other->parent(), &first);
+  // Onto the page it is on already: nothing changes.
+  Do(*video, "11(\"Two\")", context);
+  EXPECT_EQ(second.children().size(), 3u);
+}
+
 }  // namespace
 }  // namespace orvessa::app
