@@ -23,7 +23,6 @@ void CreateObjectCommand(const GeneralCommand& command) {
     }
     CreateObject(*page, page_number, kind, name, command.context.build,
                  command.context.bind_object);
-    return true;  // a result, which the hand-over to the main thread needs
   });
 }
 

@@ -18,10 +18,7 @@ void SetKeyboardLayout(const GeneralCommand& command) {
                             " is not known; typing follows the desktop's");
     return;
   }
-  OnMainThread([&] {
-    command.keyboard.Select(*layout);
-    return true;  // a result, which the hand-over to the main thread needs
-  });
+  OnMainThread([&] { command.keyboard.Select(*layout); });
 }
 
 constexpr GeneralCommandRow kRows[] = {

@@ -15,7 +15,6 @@ void ForEachShownPage(const GeneralCommand& command, Change change) {
     for (const auto& form : command.context.pages.Forms()) {
       if (form->isVisible()) change(*form);
     }
-    return true;  // a result, which the hand-over to the main thread needs
   });
 }
 
