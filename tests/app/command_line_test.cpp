@@ -32,6 +32,14 @@ TEST(CommandLine, ModesAndTheirFiles) {
   EXPECT_FALSE(import.registry_export || import.file);
 }
 
+TEST(CommandLine, HelpAndVersionNeedNothingElseAndWinOverMistakes) {
+  EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--version", "--dump"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--help", "--empty", "a.exe"}).help);
+  // After the file it is the presentation's own argument.
+  EXPECT_FALSE(ParseCommandLine({"a.exe", "--version"}).version);
+}
+
 TEST(CommandLine, MistakesAreUsageErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--dump"},
