@@ -6,10 +6,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Orvessa developers <orvessa@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "player for multimedia presentations made for Windows")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvessa plays presentation programs written for Windows (pages, scripts, sound, video,\n"
-    "web and Flash panes) on Linux, from the file itself, a copied or mounted disc, or an\n"
-    "ISO 9660 disc image. It also prints a presentation's project, extracts its files and\n"
-    "packs new presentations.")
+    "Orvessa plays presentation programs written for Windows (pages, scripts,\n"
+    "sound, video, web and Flash panes) on Linux: from the file itself, from a\n"
+    "copied or mounted disc, or from an ISO 9660 disc image. It also prints a\n"
+    "presentation's project, extracts its files and packs new presentations.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
