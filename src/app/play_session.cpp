@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/drop_to_play.h"
 #include "app/message_boxes.h"
 #include "app/player.h"
 #include "app/quit_timer.h"
@@ -84,6 +85,7 @@ int PlayPresentation(const CommandLine& line, const PresentationStart& start, st
       player.RequestShutdown();
     }
   });
+  const DropToPlay drops;
   player.ShowPages();
   const int loop_code = QApplication::exec();
 
