@@ -1,6 +1,7 @@
 #include "app/disc_presentation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>

@@ -56,6 +56,9 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   } catch (const DiscError& e) {
     err << "orvessa: " << e.what() << '\n';
     return 1;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << "orvessa: " << e.what() << '\n';
+    return 1;
   }
   // File managers ask about every file they show: the others end before Qt starts.
   if (line.thumbnail && !IsPresentationFile(start.file)) return 1;
