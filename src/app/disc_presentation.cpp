@@ -82,7 +82,10 @@ fs::path FindDiscPresentation(const fs::path& root) {
   services::DriveTableConfig config;
   config.presentation_folder = root;
   const services::DosPaths disc{services::DriveTable(config)};
-  if (auto program = AutorunProgram(disc)) return *program;
+  // Many discs open a launcher program of their own; its presentation lies beside it.
+  if (auto program = AutorunProgram(disc); program && IsPresentationFile(*program)) {
+    return *program;
+  }
 
   const auto candidates = PresentationsInRoot(root);
   if (candidates.size() == 1) return candidates.front();

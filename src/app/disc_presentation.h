@@ -16,9 +16,9 @@ class DiscError : public std::runtime_error {
 bool IsPresentationFile(const std::filesystem::path& file);
 
 // The presentation a disc starts: the program that the "open" line of the [autorun] section of
-// autorun.inf names (letter case ignored, as on the disc's own system), or else the only
-// presentation executable in the root. Throws DiscError when there is none, or several (naming
-// each), or autorun.inf names a file that is missing.
+// autorun.inf names (letter case ignored, as on the disc's own system) when it is a
+// presentation, or else the only presentation executable in the root. Throws DiscError when
+// there is none, or several (naming each), or autorun.inf names a file that is missing.
 std::filesystem::path FindDiscPresentation(const std::filesystem::path& root);
 
 }  // namespace orvessa::app

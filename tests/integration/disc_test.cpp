@@ -73,15 +73,27 @@ TEST_F(DiscTest, AutorunNamesTheProgramWhateverTheLetterCase) {
   }
 }
 
-TEST_F(DiscTest, WithoutAutorunTheOnlyPresentationInTheRootPlays) {
+TEST_F(DiscTest, OtherwiseTheOnlyPresentationInTheRootPlays) {
   AddPresentation("demo.exe", 140);
   AddPresentation("extras/more.exe", 150);  // not in the root
   AddFile("setup.exe", "MZ not a presentation");
-  AddFile("autorun.inf", "[other]\nopen=setup.exe\n");  // no [autorun] section
-  for (const fs::path& named : std::vector<fs::path>{disc(), MakeImage()}) {
-    const auto run = Start(named);
-    ASSERT_EQ(run.exit_code, 0) << named << run.err;
-    EXPECT_EQ(PrintedVariables(run.out)["#height"], "140") << named;
+  const struct {
+    const char* what;
+    std::string autorun;
+  } cases[] = {
+      {"no autorun.inf", ""},
+      {"no [autorun] section", "[other]\nopen=demo2.exe\n"},
+      {"autorun opens a launcher", "[autorun]\nopen=setup.exe\n"},
+  };
+  for (const auto& test : cases) {
+    fs::remove(disc() / "autorun.inf");
+    if (!test.autorun.empty()) AddFile("autorun.inf", test.autorun);
+    for (const fs::path& named :
+         std::vector<fs::path>{disc(), MakeImage(std::string(test.what) + ".iso")}) {
+      const auto run = Start(named);
+      ASSERT_EQ(run.exit_code, 0) << test.what << ' ' << named << run.err;
+      EXPECT_EQ(PrintedVariables(run.out)["#height"], "140") << test.what << ' ' << named;
+    }
   }
 }
 
