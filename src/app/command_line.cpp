@@ -14,14 +14,16 @@ int ParseNonNegative(const std::string& text, const std::string& option) {
   return value;
 }
 
-Screenshot ParseScreenshot(const std::string& text) {
+// "N=FILE" with N at least 1.
+std::pair<int, std::string> ParseNumberedFile(const std::string& text, const std::string& option,
+                                              const std::string& form) {
   const auto equals = text.find('=');
   if (equals == std::string::npos || equals + 1 == text.size()) {
-    throw UsageError("--screenshot needs PAGE=FILE.png, not '" + text + "'");
+    throw UsageError(option + " needs " + form + ", not '" + text + "'");
   }
-  const int page = ParseNonNegative(text.substr(0, equals), "--screenshot");
-  if (page < 1) throw UsageError("--screenshot pages count from 1");
-  return {page, text.substr(equals + 1)};
+  const int number = ParseNonNegative(text.substr(0, equals), option);
+  if (number < 1) throw UsageError(option + " counts from 1");
+  return {number, text.substr(equals + 1)};
 }
 
 }  // namespace
@@ -29,6 +31,10 @@ Screenshot ParseScreenshot(const std::string& text) {
 const char* const kUsageText =
     "Usage:\n"
     "  orvessa [OPTIONS] FILE.exe [ARGS...]   play a presentation; ARGS are its own arguments\n"
+    "  orvessa [OPTIONS] FOLDER|DISC.iso [ARGS...]\n"
+    "                                         play a disc, a folder or an ISO 9660 image: the\n"
+    "                                         program autorun.inf opens, or its only\n"
+    "                                         presentation\n"
     "  orvessa --dump FILE.exe                print the project as JSON (UTF-8)\n"
     "  orvessa --extract DIR FILE.exe         write every embedded file, picture and background\n"
     "                                         into DIR\n"
@@ -43,12 +49,15 @@ const char* const kUsageText =
     "  --exec TEXT          once page 1 is shown, run the script TEXT (may repeat; each runs in\n"
     "                       order as its own script)\n"
     "  --screenshot N=OUT.png  after loading and the --exec texts, save page N as a PNG\n"
+    "  --thumbnail N=OUT.png  offscreen, save page 1 scaled to fit N x N pixels and end; a\n"
+    "                       file that is not a presentation gives no image and status 1\n"
     "  --quit-after MS      orderly shutdown after MS milliseconds (as SIGINT, SIGTERM, SIGHUP\n"
     "                       and SIGQUIT give at any time, even while a script is busy)\n"
     "  --print-vars         at exit, print every script variable, sorted\n"
     "  --debug CHANNELS     diagnostics on stderr: loader,script,events,media or all;\n"
     "                       --debug help lists them\n"
     "  --help               show this text\n"
+    "  --version            show the version\n"
     "\n"
     "Exit status: 0 normal end (also after --quit-after or a quit signal); 1 the presentation\n"
     "could not be loaded; 2 a script error in an --exec text (or, offscreen, any script error\n"
@@ -65,6 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       result.help = true;
+    } else if (arg == "--version") {
+      result.version = true;
     } else if (arg == "--dump") {
       result.dump = true;
     } else if (arg == "--extract") {
@@ -82,7 +93,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--exec") {
       result.exec_texts.push_back(value_of(arg));
     } else if (arg == "--screenshot") {
-      result.screenshots.push_back(ParseScreenshot(value_of(arg)));
+      auto [page, file] = ParseNumberedFile(value_of(arg), arg, "PAGE=FILE.png");
+      result.screenshots.push_back({page, std::move(file)});
+    } else if (arg == "--thumbnail") {
+      auto [size, file] = ParseNumberedFile(value_of(arg), arg, "SIZE=FILE.png");
+      result.thumbnail = Thumbnail{size, std::move(file)};
+      result.offscreen = true;
     } else if (arg == "--quit-after") {
       result.quit_after_ms = ParseNonNegative(value_of(arg), arg);
     } else if (arg == "--debug") {
@@ -101,12 +117,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     result.presentation_args.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
   }
 
-  if (result.help) return result;
+  if (result.help || result.version) return result;
   if (result.empty && result.file) throw UsageError("--empty takes no presentation file");
   if ((result.dump || result.extract_dir) && !result.file) {
     throw UsageError(std::string(result.dump ? "--dump" : "--extract") +
                      " needs a presentation file");
   }
+  if (result.thumbnail && !result.file) throw UsageError("--thumbnail needs a presentation file");
   if (result.dump && result.extract_dir)
     throw UsageError("--dump and --extract exclude each other");
   if (result.registry_export || result.registry_import) {

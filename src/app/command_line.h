@@ -17,10 +17,17 @@ struct Screenshot {
   std::string file;
 };
 
+// Page 1, scaled to fit a square of `size` pixels, for file managers.
+struct Thumbnail {
+  int size = 0;
+  std::string file;
+};
+
 // The player's command line. Options come first; the first other argument is the
 // presentation file and everything after it belongs to the presentation.
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool dump = false;
   std::optional<std::string> extract_dir;
   std::optional<std::string> registry_export;
@@ -30,6 +37,7 @@ struct CommandLine {
   bool print_vars = false;
   std::vector<std::string> exec_texts;
   std::vector<Screenshot> screenshots;
+  std::optional<Thumbnail> thumbnail;
   std::optional<int> quit_after_ms;
   std::string debug_channels;
   std::optional<std::string> file;

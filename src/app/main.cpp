@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     std::cout << kUsageText;
     return 0;
   }
+  if (line.version) {
+    std::cout << "orvessa " ORVESSA_VERSION "\n";
+    return 0;
+  }
   if (line.debug_channels == "help") {
     for (const auto& channel : orvessa::services::DebugChannels()) {
       std::cout << channel.name << std::string(8 - channel.name.size(), ' ') << channel.description

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <optional>
 
+#include "app/disc_presentation.h"
+#include "app/display_check.h"
 #include "app/play_session.h"
 #include "app/quit_timer.h"
 #include "app/signal_quit.h"
@@ -41,15 +43,32 @@ std::filesystem::path DefaultPresentation() {
 int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   if (line.empty) return RunEmptyConsole(line, out, err);
   // The platform plug-in is chosen when the application object is created.
-  if (line.offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (line.offscreen) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (!DisplayAvailable(services::ProcessEnvironment)) {
+    err << kNoDisplayMessage;
+    return 1;
+  }
+  PresentationStart start;
+  try {
+    start = line.file ? ResolvePresentationStart(*line.file, services::ProcessEnvironment)
+                      : PresentationStart{DefaultPresentation(), {}, false};
+  } catch (const DiscError& e) {
+    err << "orvessa: " << e.what() << '\n';
+    return 1;
+  } catch (const std::filesystem::filesystem_error& e) {
+    err << "orvessa: " << e.what() << '\n';
+    return 1;
+  }
+  // File managers ask about every file they show: the others end before Qt starts.
+  if (line.thumbnail && !IsPresentationFile(start.file)) return 1;
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};
   // Web views, made later by the web module, need contexts shared from the start.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
-  return PlayPresentation(
-      line, line.file ? std::filesystem::path(*line.file) : DefaultPresentation(), out, err);
+  return PlayPresentation(line, start, out, err);
 }
 
 }  // namespace orvessa::app

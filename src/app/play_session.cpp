@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/drop_to_play.h"
 #include "app/message_boxes.h"
 #include "app/player.h"
 #include "app/quit_timer.h"
@@ -34,6 +35,18 @@ bool SaveScreenshot(PageTable& pages, const Screenshot& shot, std::ostream& err)
   return true;
 }
 
+bool SaveThumbnail(PageTable& pages, const Thumbnail& thumbnail, std::ostream& err) {
+  TKVForm* form = pages.GetFormByNum(1);
+  if (!form) return false;
+  const QPixmap scaled = form->grab().scaled(thumbnail.size, thumbnail.size, Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+  if (!scaled.save(QString::fromStdString(thumbnail.file), "PNG")) {
+    err << "orvessa: --thumbnail: cannot write " << thumbnail.file << '\n';
+    return false;
+  }
+  return true;
+}
+
 // The first failure decides the exit code.
 void NoteExitCode(int& exit_code, int code) {
   if (exit_code == 0) exit_code = code;
@@ -41,13 +54,14 @@ void NoteExitCode(int& exit_code, int code) {
 
 }  // namespace
 
-int PlayPresentation(const CommandLine& line, const std::filesystem::path& file, std::ostream& out,
+int PlayPresentation(const CommandLine& line, const PresentationStart& start, std::ostream& out,
                      std::ostream& err) {
   objects::FontRegistry windows_fonts;
   windows_fonts.AddFontFolder(objects::kWineFontFolder);
 
   MessageBoxes boxes(line.offscreen, err);
-  Player player({file, line.presentation_args, line.offscreen}, boxes);
+  Player player({start.file, line.presentation_args, line.offscreen, start.drive_d, start.cdrom},
+                boxes);
   // Before the loading writes its first file, so that a signal never leaves files behind.
   SignalQuit quit_on_signal([&player] { player.RequestShutdown(); });
   if (!player.Load()) return player.ExitCode();
@@ -64,7 +78,14 @@ int PlayPresentation(const CommandLine& line, const std::filesystem::path& file,
     for (const Screenshot& shot : line.screenshots) {
       if (!SaveScreenshot(player.Pages(), shot, err)) NoteExitCode(exit_code, kScreenshotFailed);
     }
+    if (line.thumbnail) {
+      if (!SaveThumbnail(player.Pages(), *line.thumbnail, err)) {
+        NoteExitCode(exit_code, kScreenshotFailed);
+      }
+      player.RequestShutdown();
+    }
   });
+  const DropToPlay drops;
   player.ShowPages();
   const int loop_code = QApplication::exec();
 

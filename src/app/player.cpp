@@ -21,9 +21,11 @@ std::filesystem::path AbsoluteFile(const std::filesystem::path& file) {
   return error ? std::filesystem::absolute(file) : absolute;
 }
 
-services::DriveTable DrivesFor(const std::filesystem::path& file) {
+services::DriveTable DrivesFor(const PlayerOptions& options) {
   services::DriveTableConfig config;
-  config.presentation_folder = AbsoluteFile(file).parent_path();
+  config.presentation_folder = options.drive_d.empty() ? AbsoluteFile(options.file).parent_path()
+                                                       : AbsoluteFile(options.drive_d);
+  config.presentation_on_cdrom = options.drive_d_cdrom;
   return services::DriveTable(config);
 }
 
@@ -48,7 +50,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
     : options_(std::move(options)),
       boxes_(boxes),
       title_(options_.file.stem().string()),
-      paths_(DrivesFor(options_.file)),
+      paths_(DrivesFor(options_)),
       key_filter_(keys_),
       hint_tracker_([this](const std::string& hint) { HintChanged(hint); }),
       host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminate_,

@@ -43,6 +43,8 @@ struct PlayerOptions {
   std::filesystem::path file;          // the presentation
   std::vector<std::string> arguments;  // its own command-line arguments, UTF-8
   bool offscreen = false;
+  std::filesystem::path drive_d;  // empty: the presentation's folder
+  bool drive_d_cdrom = false;
 };
 
 // The running presentation: the main window's start-up, the page windows and their events, the

@@ -89,7 +89,7 @@ DriveTable::DriveTable(const DriveTableConfig& config) {
   }
   if (!config.presentation_folder.empty()) {
     fs::path root = AbsoluteNormal(config.presentation_folder);
-    bool on_cd = KindOfFolder(mounts, root) == DriveKind::kCdrom;
+    bool on_cd = config.presentation_on_cdrom || KindOfFolder(mounts, root) == DriveKind::kCdrom;
     by_letter.emplace('D', Drive{'D', root, on_cd ? DriveKind::kCdrom : DriveKind::kFixed});
   }
   if (auto root = DriveCRoot(config.environment)) {

@@ -37,6 +37,7 @@ struct DriveTableConfig {
   std::filesystem::path presentation_folder;  // D:
   std::filesystem::path mount_table = "/proc/self/mounts";
   EnvironmentLookup environment = ProcessEnvironment;
+  bool presentation_on_cdrom = false;  // D: is a CD-ROM wherever it lies (an unpacked image)
 };
 
 // The drive letters of a run: D: is the presentation's folder (CDROM when it lies on an iso9660

@@ -32,6 +32,22 @@ TEST(CommandLine, ModesAndTheirFiles) {
   EXPECT_FALSE(import.registry_export || import.file);
 }
 
+TEST(CommandLine, HelpAndVersionNeedNothingElseAndWinOverMistakes) {
+  EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--version", "--dump"}).version);
+  EXPECT_TRUE(ParseCommandLine({"--help", "--empty", "a.exe"}).help);
+  // After the file it is the presentation's own argument.
+  EXPECT_FALSE(ParseCommandLine({"a.exe", "--version"}).version);
+}
+
+TEST(CommandLine, AThumbnailIsAnOffscreenRun) {
+  const auto line = ParseCommandLine({"--thumbnail", "256=/tmp/a=b.png", "show.exe"});
+  ASSERT_TRUE(line.thumbnail);
+  EXPECT_EQ(line.thumbnail->size, 256);
+  EXPECT_EQ(line.thumbnail->file, "/tmp/a=b.png");
+  EXPECT_TRUE(line.offscreen);
+}
+
 TEST(CommandLine, MistakesAreUsageErrors) {
   const std::vector<std::vector<std::string>> bad = {
       {"--dump"},
@@ -46,7 +62,11 @@ TEST(CommandLine, MistakesAreUsageErrors) {
       {"--registry-export"},
       {"--registry-export", "r.reg", "a.exe"},
       {"--registry-import", "r.reg", "--empty"},
-      {"--registry-export", "a.reg", "--registry-import", "b.reg"}};
+      {"--registry-export", "a.reg", "--registry-import", "b.reg"},
+      {"--thumbnail", "128=t.png"},
+      {"--thumbnail", "0=t.png", "a.exe"},
+      {"--thumbnail", "128=", "a.exe"},
+      {"--thumbnail", "big=t.png", "a.exe"}};
   for (const auto& args : bad) {
     EXPECT_THROW(ParseCommandLine(args), UsageError) << testing::PrintToString(args);
   }

@@ -42,7 +42,7 @@ class PlayerTest : public testing::Test {
     const auto json = temp.Write("project/project.json", container::ProjectToJson(project).dump());
     const auto exe = temp.path() / "show.exe";
     container::PackPresentation(json, exe);
-    player.emplace(PlayerOptions{exe, {}, true}, boxes);
+    player.emplace(PlayerOptions{exe, {}, true, {}, false}, boxes);
     EXPECT_TRUE(player->Load()) << err.str();
     return *player;
   }
@@ -191,7 +191,7 @@ TEST_F(PlayerTest, DisplayModeSelection) {
     container::PackPresentation(json, temp.path() / "modes.exe");
     err.str("");
     player.reset();
-    player.emplace(PlayerOptions{temp.path() / "modes.exe", {}, true}, boxes);
+    player.emplace(PlayerOptions{temp.path() / "modes.exe", {}, true, {}, false}, boxes);
     EXPECT_EQ(player->Load(), c.loads);
     EXPECT_EQ(err.str().find("does not support the screen resolution") != std::string::npos,
               !c.loads)

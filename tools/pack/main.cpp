@@ -10,7 +10,12 @@ namespace {
 constexpr const char* kUsage =
     "Usage: orvessa-pack PROJECT.json -o OUT.exe\n"
     "Builds a presentation file from a project description (the JSON that orvessa --dump\n"
-    "prints) and the media files it names, relative to the description.\n";
+    "prints) and the media files it names, relative to the description.\n"
+    "\n"
+    "Options:\n"
+    "  -o OUT.exe  the presentation file to write\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n";
 
 }  // namespace
 
@@ -21,6 +26,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (args[i] == "--version") {
+      std::cout << "orvessa-pack " ORVESSA_VERSION "\n";
       return 0;
     }
     if (args[i] == "-o" && i + 1 < args.size()) {
