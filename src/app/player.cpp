@@ -53,6 +53,9 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
       paths_(DrivesFor(options_)),
       key_filter_(keys_),
       hint_tracker_([this](const std::string& hint) { HintChanged(hint); }),
+      wheel_filter_([this](QWidget& window, bool up) {
+        if (auto* form = dynamic_cast<TKVForm*>(&window)) PageWheel(*form, up);
+      }),
       host_(pages_, paths_, keys_, ScriptCommandLine(paths_, options_), terminate_,
             last_window_flag_, *this),
       runtime_(host_),
@@ -82,6 +85,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
        ObjectBinders{object_events_, media_, flash_, browsers_}, options_.offscreen});
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
+  QApplication::instance()->installEventFilter(&wheel_filter_);
   QApplication::instance()->installEventFilter(&capture_block_);
   QApplication::instance()->installEventFilter(&shortcuts_);
   // The presentation decides when it ends, not the last window closing.

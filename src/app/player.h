@@ -17,6 +17,7 @@
 #include "app/message_boxes.h"
 #include "app/object_events.h"
 #include "app/page_table.h"
+#include "app/page_wheel_filter.h"
 #include "app/panes/browser_panes.h"
 #include "app/panes/flash_panes.h"
 #include "app/panes/plugin_panes.h"
@@ -133,6 +134,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   KeyStateTable keys_;
   KeyStateFilter key_filter_;
   HintTracker hint_tracker_;
+  PageWheelFilter wheel_filter_;
   ScreenCaptureBlock capture_block_;
   script::TerminateRequest terminate_;
   std::atomic<bool> last_window_flag_ = false;

@@ -195,9 +195,9 @@ void TKVForm::resizeEvent(QResizeEvent* event) {
   events_.PageResized(*this);
 }
 
+// The page's wheel script runs from the player's wheel filter, which sees the notches its
+// controls take too; what reaches the page itself ends here.
 void TKVForm::wheelEvent(QWheelEvent* event) {
-  const int delta = event->angleDelta().y();
-  if (delta != 0) events_.PageWheel(*this, delta > 0);
   event->accept();
 }
 
