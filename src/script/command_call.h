@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "script/decoded_line.h"
+#include "script/function_call.h"
 #include "script/statements.h"
 
 namespace orvessa::script {
@@ -16,6 +17,11 @@ struct CommandCall {
   const DecodedLine& line;
   int thread_tag;
 };
+
+// The command's arguments, each evaluated when asked for.
+inline FunctionCall Arguments(const CommandCall& call) {
+  return FunctionCall(call.runtime, call.line.value);
+}
 
 using CoreCommand = void (*)(const CommandCall& call);
 // What a host registers: it may carry the host's own state.

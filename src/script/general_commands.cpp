@@ -9,13 +9,6 @@
 #include "services/debug_log.h"
 
 namespace orvessa::script {
-namespace {
-
-FunctionCall Arguments(const CommandCall& call) {
-  return FunctionCall(call.runtime, call.line.value);
-}
-
-}  // namespace
 
 void ShowWarningBox(const CommandCall& call) {
   // Neither a bad argument nor a failing box stops the script.

@@ -14,10 +14,6 @@
 namespace orvessa::script {
 namespace {
 
-FunctionCall Arguments(const CommandCall& call) {
-  return FunctionCall(call.runtime, call.line.value);
-}
-
 std::string WindowsPathOf(Runtime& runtime, const std::string& name) {
   const bool bare = name.find_first_of("\\/:") == std::string::npos;
   return bare ? runtime.host.Paths().WindowsFolder() + "\\" + name : name;

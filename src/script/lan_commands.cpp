@@ -7,13 +7,6 @@
 #include "script/runtime.h"
 
 namespace orvessa::script {
-namespace {
-
-FunctionCall Arguments(const CommandCall& call) {
-  return FunctionCall(call.runtime, call.line.value);
-}
-
-}  // namespace
 
 void LanSetHost(const CommandCall& call) {
   call.runtime.lan.SetHost(Arguments(call).Text(1));

@@ -14,10 +14,6 @@
 namespace orvessa::script {
 namespace {
 
-FunctionCall Arguments(const CommandCall& call) {
-  return FunctionCall(call.runtime, call.line.value);
-}
-
 bool Flag(const FunctionCall& arguments, int k) {
   return arguments.Integer(k) >= 1;
 }
