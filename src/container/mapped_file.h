@@ -2,12 +2,17 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+
+#include "container/posix_file.h"
+#include "services/folder_files.h"
 
 namespace orvessa::container {
 
 // A whole file mapped read-only into memory, so that large media inside it are handed out as
-// views and read by the system only when touched.
+// views and read by the system only when touched. The file stays open, so that a view can be
+// copied elsewhere by the kernel instead of through the mapping.
 class MappedFile {
  public:
   // Throws ContainerError when the file cannot be opened or mapped.
@@ -20,10 +25,13 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
 
   std::string_view bytes() const { return {data_, size_}; }
+  // Where a view into bytes() lies in the file; nothing for any other view.
+  std::optional<services::FileRange> RangeOf(std::string_view view) const;
 
  private:
   void Unmap() noexcept;
 
+  std::optional<PosixFile> file_;
   const char* data_ = nullptr;
   std::size_t size_ = 0;
 };

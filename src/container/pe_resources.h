@@ -26,6 +26,10 @@ class PeResources {
   std::optional<std::string_view> FindRcData(std::string_view name) const;
   // In directory order.
   std::vector<std::string> RcDataNames() const;
+  // Where a view this handed out lies in the mapped file; nothing for an image the caller keeps.
+  std::optional<services::FileRange> FileRangeOf(std::string_view bytes) const {
+    return mapping_ ? mapping_->RangeOf(bytes) : std::nullopt;
+  }
   // Where the executable image ends in the file; for information only.
   std::uint64_t ImageEnd() const { return image_end_; }
 

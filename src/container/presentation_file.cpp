@@ -46,11 +46,27 @@ void WriteFile(const services::FolderFiles& folder, const std::string& name,
   }
 }
 
+// A resource's bytes as the folder takes them: copied from the presentation file by the kernel
+// where they lie in it, so that they never pass through this process.
+class ResourceBytes {
+ public:
+  ResourceBytes(const PeResources& resources, std::string_view bytes)
+      : bytes_(bytes), range_(resources.FileRangeOf(bytes)) {}
+
+  std::error_code WriteTo(const services::FolderFiles& folder, const std::string& name) const {
+    return range_ ? folder.Write(name, *range_) : folder.Write(name, bytes_);
+  }
+
+ private:
+  std::string_view bytes_;
+  std::optional<services::FileRange> range_;
+};
+
 // Writes the resource under `file`; false, after a warning, when the folder refuses the name.
 bool TryWriteResource(const services::FolderFiles& folder, const std::string& file,
-                      std::string_view bytes, const ExtractWarning& warn) {
+                      const ResourceBytes& bytes, const ExtractWarning& warn) {
   const std::string host_name = services::Cp1256ToUtf8(file);
-  const std::error_code error = folder.Write(host_name, bytes);
+  const std::error_code error = bytes.WriteTo(folder, host_name);
   if (!error) return true;
   const std::string failure = WriteFailure(folder, host_name, error);
   if (!services::IsNameError(error)) throw ContainerError(failure);
@@ -61,7 +77,7 @@ bool TryWriteResource(const services::FolderFiles& folder, const std::string& fi
 // The name the resource was written under: its own, or when the folder refuses that name, the
 // plain one; nothing when the folder refuses both.
 std::optional<std::string> WriteResource(const services::FolderFiles& folder,
-                                         const ResourceRef& ref, std::string_view bytes,
+                                         const ResourceRef& ref, const ResourceBytes& bytes,
                                          std::set<std::string>& taken, const ExtractWarning& warn) {
   if (TryWriteResource(folder, ref.file, bytes, warn)) return ref.file;
   const std::string plain = PlainResourceFileName(ref, taken);
@@ -124,7 +140,8 @@ void ExtractPresentation(const PresentationFile& file, const std::filesystem::pa
   Project written = file.project;
   written.resources.clear();
   for (const ResourceRef& ref : file.project.resources) {
-    const auto name = WriteResource(folder, ref, *file.resources.FindRcData(ref.name), taken, warn);
+    const ResourceBytes bytes(file.resources, *file.resources.FindRcData(ref.name));
+    const auto name = WriteResource(folder, ref, bytes, taken, warn);
     if (name) written.resources.push_back({ref.name, *name});
   }
   WriteFile(folder, std::string(kProjectJsonName), ProjectJsonText(written));

@@ -1,8 +1,10 @@
 #include "services/folder_files.h"
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace orvessa::services {
@@ -28,6 +30,41 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+// Errors of copy_file_range that only say the kernel cannot do it between these two files.
+bool CopyUnsupported(int error) {
+  return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
+}
+
+bool SendRange(int source, off_t offset, std::uint64_t left, int target) {
+  // One call moves at most about 2 GB.
+  constexpr std::uint64_t kLargestCall = 0x7ffff000;
+  while (left > 0) {
+    const ssize_t sent =
+        ::sendfile(target, source, &offset, static_cast<std::size_t>(std::min(left, kLargestCall)));
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent == 0) errno = EIO;
+    if (sent <= 0) return false;
+    left -= static_cast<std::uint64_t>(sent);
+  }
+  return true;
+}
+
+bool CopyRange(FileRange range, int target) {
+  auto offset = static_cast<off_t>(range.offset);
+  std::uint64_t left = range.length;
+  while (left > 0) {
+    const ssize_t copied = ::copy_file_range(range.descriptor, &offset, target, nullptr,
+                                             static_cast<std::size_t>(left), 0);
+    if (copied < 0 && errno == EINTR) continue;
+    if (copied < 0 && CopyUnsupported(errno))
+      return SendRange(range.descriptor, offset, left, target);
+    if (copied == 0) errno = EIO;
+    if (copied <= 0) return false;
+    left -= static_cast<std::uint64_t>(copied);
+  }
+  return true;
+}
+
 }  // namespace
 
 // A trailing "/" would make even O_NOFOLLOW resolve a link.
@@ -42,7 +79,8 @@ FolderFiles::~FolderFiles() {
   ::close(descriptor_);
 }
 
-std::error_code FolderFiles::Write(const std::string& name, std::string_view bytes) const {
+template <class Fill>
+std::error_code FolderFiles::Create(const std::string& name, Fill fill) const {
   if (!IsOneComponent(name)) return std::make_error_code(std::errc::invalid_argument);
   // Removing first and then insisting on a new file means that nothing planted under the name
   // is ever opened; a link put back in between makes the creation fail instead.
@@ -50,10 +88,18 @@ std::error_code FolderFiles::Write(const std::string& name, std::string_view byt
   const int file = ::openat(descriptor_, name.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (file < 0) return LastError();
-  std::error_code error = WriteAll(file, bytes) ? std::error_code() : LastError();
+  std::error_code error = fill(file) ? std::error_code() : LastError();
   if (::close(file) != 0 && !error) error = LastError();
   if (error) ::unlinkat(descriptor_, name.c_str(), 0);
   return error;
+}
+
+std::error_code FolderFiles::Write(const std::string& name, std::string_view bytes) const {
+  return Create(name, [bytes](int file) { return WriteAll(file, bytes); });
+}
+
+std::error_code FolderFiles::Write(const std::string& name, FileRange bytes) const {
+  return Create(name, [bytes](int file) { return CopyRange(bytes, file); });
 }
 
 std::error_code FolderFiles::Remove(const std::string& name) const {

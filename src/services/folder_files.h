@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace orvessa::services {
+
+// A stretch of an open file, copied by the kernel without passing through this process.
+struct FileRange {
+  int descriptor;
+  std::uint64_t offset;
+  std::uint64_t length;
+};
 
 // Whether the folder itself may be a symbolic link: yes when the user named it, no when the
 // program chose the place and a link there can only have been planted.
@@ -25,6 +33,7 @@ class FolderFiles {
   // Writes the file `name` (one host name component); a file that could not be written whole
   // is removed again. EINVAL for a name that is not one component.
   std::error_code Write(const std::string& name, std::string_view bytes) const;
+  std::error_code Write(const std::string& name, FileRange bytes) const;
 
   // Removes the entry `name` itself, never what a link there points to.
   std::error_code Remove(const std::string& name) const;
@@ -32,6 +41,9 @@ class FolderFiles {
   const std::filesystem::path& path() const { return folder_; }
 
  private:
+  template <class Fill>
+  std::error_code Create(const std::string& name, Fill fill) const;
+
   std::filesystem::path folder_;
   int descriptor_;
 };

@@ -1,7 +1,9 @@
 #include "container/mapped_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,35 @@ TEST(MappedFile, MapsContentAndSurvivesMoves) {
   EXPECT_EQ(moved.bytes(), "content");
   mapped = MappedFile(folder.Write("empty.bin", ""));
   EXPECT_TRUE(mapped.bytes().empty());
+}
+
+TEST(MappedFile, ViewsIntoTheMappingAreFoundInTheFile) {
+  const services::TempFolder folder;
+  const MappedFile mapped(folder.Write("a.bin", "header|payload"));
+  const std::string elsewhere = "payload";
+  const struct {
+    const char* what;
+    std::string_view view;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> range;
+  } cases[] = {
+      {"whole", mapped.bytes(), {{0, 14}}},
+      {"tail", mapped.bytes().substr(7), {{7, 7}}},
+      {"empty at the end", mapped.bytes().substr(14), {{14, 0}}},
+      {"equal bytes elsewhere", elsewhere, std::nullopt},
+      {"running past the end", {mapped.bytes().data() + 7, 8}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto range = mapped.RangeOf(c.view);
+    ASSERT_EQ(range.has_value(), c.range.has_value());
+    if (!range) continue;
+    EXPECT_EQ(range->offset, c.range->first);
+    EXPECT_EQ(range->length, c.range->second);
+    std::string read(range->length, '\0');
+    EXPECT_EQ(::pread(range->descriptor, read.data(), read.size(), range->offset),
+              static_cast<ssize_t>(read.size()));
+    EXPECT_EQ(read, c.view);
+  }
 }
 
 TEST(MappedFile, UnreadableFilesAreErrorsNamingThem) {

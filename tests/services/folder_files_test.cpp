@@ -1,6 +1,9 @@
 #include "services/folder_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -74,6 +77,32 @@ TEST_F(FolderFilesTest, NamesThatAreNotOneWritableComponentFail) {
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "escape.txt"));
   EXPECT_FALSE(files.Write(std::string(255, 'a'), "x"));
   EXPECT_FALSE(IsNameError(std::make_error_code(std::errc::no_space_on_device)));
+}
+
+// The kernel copies within one file system, and between two (a memory file here) falls back.
+TEST_F(FolderFilesTest, AStretchOfAnOpenFileIsCopied) {
+  const std::string content = "0123456789abcdef";
+  const int on_disk = ::open(temp.Write("source.bin", content).c_str(), O_RDONLY | O_CLOEXEC);
+  const int in_memory = ::memfd_create("source", MFD_CLOEXEC);
+  ASSERT_GE(on_disk, 0);
+  ASSERT_GE(in_memory, 0);
+  ASSERT_EQ(::write(in_memory, content.data(), content.size()),
+            static_cast<ssize_t>(content.size()));
+  const FolderFiles files(folder(), FolderLink::kRefuse);
+  const struct { std::uint64_t offset, length; } stretches[] = {{0, 16}, {3, 7}, {15, 1}, {16, 0}};
+  for (const int source : {on_disk, in_memory}) {
+    for (const auto& stretch : stretches) {
+      SCOPED_TRACE(std::to_string(source) + " at " + std::to_string(stretch.offset));
+      EXPECT_FALSE(files.Write("copy.bin", FileRange{source, stretch.offset, stretch.length}));
+      EXPECT_EQ(ReadFileBytes(folder() / "copy.bin"),
+                content.substr(stretch.offset, stretch.length));
+    }
+    // A stretch running past the end leaves no short file behind.
+    EXPECT_EQ(files.Write("short.bin", FileRange{source, 10, 7}), std::errc::io_error);
+    EXPECT_FALSE(std::filesystem::exists(folder() / "short.bin"));
+  }
+  ::close(on_disk);
+  ::close(in_memory);
 }
 
 TEST_F(FolderFilesTest, RemovingTakesTheLinkAndLeavesItsTarget) {
