@@ -6,6 +6,23 @@
 #include "text/ascii_case.h"
 
 namespace orvessa::app {
+namespace {
+
+// As comparing the UTF-8 form of the window's name byte for byte: a character beyond ASCII
+// never matches an ASCII name, and nothing is converted.
+bool HasWindowName(const QWidget& window, std::string_view name) {
+  const QString& own = window.objectName();
+  if (own.size() != static_cast<qsizetype>(name.size())) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = own[static_cast<qsizetype>(i)].unicode();
+    if (c >= 0x80 || text::AsciiLower(static_cast<char>(c)) != text::AsciiLower(name[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 TKVForm& PageTable::Add(std::unique_ptr<TKVForm> form) {
   forms_.push_back(std::move(form));
@@ -34,7 +51,16 @@ int PageTable::FindPageByName(std::string_view name) const {
 }
 
 TKVForm* PageTable::GetFormByNum(int page_number) const {
-  return dynamic_cast<TKVForm*>(FindScreenForm(PageWindowName(page_number)));
+  const std::string name = PageWindowName(page_number);
+  // Pages are added in their order, so page n is nearly always the n-th window of the table.
+  const auto place = static_cast<std::size_t>(page_number - 1);
+  if (page_number >= 1 && place < forms_.size() && HasWindowName(*forms_[place], name)) {
+    return forms_[place].get();
+  }
+  for (const auto& form : forms_) {
+    if (HasWindowName(*form, name)) return form.get();
+  }
+  return nullptr;
 }
 
 int PageTable::CurrentPageNumber() {

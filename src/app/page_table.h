@@ -28,7 +28,7 @@ class PageTable {
   // The first page whose name matches without regard to case; -1 when none.
   int FindPageByName(std::string_view name) const;
 
-  // The open page window named after n, the name compared without regard to case.
+  // The page window of the table named after n, the name compared without regard to case.
   TKVForm* GetFormByNum(int page_number) const;
   // The active page window's number, else the one last seen (0 at first).
   int CurrentPageNumber();

@@ -1,5 +1,6 @@
 #include "app/tkv_form.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -171,6 +172,8 @@ void TKVForm::EndTransition() {
 void TKVForm::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (event->spontaneous() || reframing_) return;
+  // A hidden page keeps no picture of itself; the next show paints the store at full size again.
+  if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
   // A page hidden in its transition never finished appearing: no show script.
   if (transition_overlay_) {
     delete std::exchange(transition_overlay_, nullptr);

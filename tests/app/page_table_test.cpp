@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
+#include <QTest>
 
 #include "app/page_change.h"
 #include "no_page_events.h"
@@ -63,6 +66,16 @@ TEST_F(PageTableTest, FormsAreFoundByTheirWindowNames) {
   EXPECT_EQ(FindScreenForm("KV_APPLICATION_FORM1"), table.Forms()[0].get());
 }
 
+TEST_F(PageTableTest, OnlyTheTablesWindowsAreItsPages) {
+  const TKVForm stray(3, events);
+  EXPECT_EQ(FindScreenForm("KV_APPLICATION_FORM3"), &stray);
+  EXPECT_EQ(table.GetFormByNum(3), nullptr);
+  // The Kelvin sign folds to "k" under Unicode rules, not under the ASCII ones of the names.
+  table.Forms()[0]->setObjectName(QString::fromUtf8("\u212aV_APPLICATION_FORM1"));
+  EXPECT_EQ(table.GetFormByNum(1), nullptr);
+  EXPECT_EQ(table.GetFormByNum(2), table.Forms()[1].get());
+}
+
 TEST_F(PageTableTest, PagesAreFoundByTheirRecordNames) {
   EXPECT_EQ(table.PageCount(), 2);
   EXPECT_EQ(table.FindPageByName("info"), 2);
@@ -102,6 +115,41 @@ TEST_F(PageTableTest, ShowPageByNameSwitchesToThePageInTheOldOnesPlace) {
   ShowPageByName(table, "Nowhere");
   EXPECT_TRUE(info.isVisible());
   EXPECT_FALSE(start.isVisible());
+}
+
+// The offscreen screen grabs a window from its backing store, so this sees what the store holds.
+QImage StoredPicture(TKVForm& form) {
+  QTest::qWaitForWindowExposed(&form);
+  QApplication::processEvents();
+  return form.screen()->grabWindow(form.winId()).toImage();
+}
+
+TEST_F(PageTableTest, AHiddenPageGivesUpItsBackingStoreAndPaintsWholeAgain) {
+  TKVForm& start = *table.Forms()[0];
+  TKVForm& info = *table.Forms()[1];
+  start.setFixedSize(300, 200);
+  info.setFixedSize(300, 200);
+  start.SetBackground({QColor(200, 0, 0), {}, {}, false});
+  info.SetBackground({QColor(0, 0, 200), {}, {}, false});
+  start.show();
+  table.Tracker().NoteSwitchedTo(1);
+  ASSERT_EQ(StoredPicture(start).pixelColor(150, 100), QColor(200, 0, 0));
+
+  const struct {
+    const char* page;
+    TKVForm& shown;
+    TKVForm& hidden;
+  } changes[] = {{"Info", info, start}, {"Start", start, info}};
+  for (const auto& [page, shown, hidden] : changes) {
+    SCOPED_TRACE(page);
+    ShowPageByName(table, page);
+    QApplication::processEvents();
+    ASSERT_NE(hidden.backingStore(), nullptr);
+    EXPECT_LE(hidden.backingStore()->size().width() * hidden.backingStore()->size().height(), 1);
+    const QImage picture = StoredPicture(shown);
+    EXPECT_EQ(picture.size(), QSize(300, 200));
+    EXPECT_EQ(picture.pixelColor(299, 199), shown.Background().page_color);
+  }
 }
 
 }  // namespace
