@@ -65,8 +65,6 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};
-  // Web views, made later by the web module, need contexts shared from the start.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   return PlayPresentation(line, start, out, err);
 }

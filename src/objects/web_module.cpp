@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "objects/shared_gl_contexts.h"
 #include "objects/web_view.h"
 #include "services/debug_log.h"
 
@@ -16,6 +17,7 @@ using CreateFunction = WebView* (*)(QWidget* parent);
 CreateFunction LoadModule() {
   static const CreateFunction create = []() -> CreateFunction {
     const std::string path = WebModulePath();
+    ShareOpenGlContexts();
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
       services::DebugLine(services::DebugChannel::kLoader,
