@@ -75,6 +75,24 @@ void TKVForm::ApplyColorKey() {
   setMask(kept);
 }
 
+// A page that never scrolls keeps no scroller watching its objects.
+PageScroller* TKVForm::ScrollerWhen(bool needed) {
+  if (!scroller_ && needed) scroller_ = new PageScroller(*this);
+  return scroller_;
+}
+
+void TKVForm::SetHorizontalScrollBar(bool on) {
+  if (PageScroller* scroller = ScrollerWhen(on)) scroller->SetHorizontalOn(on);
+}
+
+void TKVForm::SetVerticalScrollBar(bool on) {
+  if (PageScroller* scroller = ScrollerWhen(on)) scroller->SetVerticalOn(on);
+}
+
+QPoint TKVForm::ScrollOffset() const {
+  return scroller_ ? scroller_->Offset() : QPoint();
+}
+
 void TKVForm::SetSizeable(bool sizeable) {
   sizeable_ = sizeable;
   SetClientSize(width(), height());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/operations/object_operations.h"
+#include "app/page_coordinates.h"
 #include "objects/build_helpers.h"
 #include "objects/kv_timer.h"
 #include "objects/kv_video.h"
@@ -46,7 +47,7 @@ void DestroyObject(QObject& object, const script::ObjectOperation&, const Object
   DestroyLater(object);
 }
 
-// A new parent hides a widget; the object keeps its own visibility.
+// A new parent hides a widget; the object keeps its own visibility and its page coordinates.
 void MoveOnto(QObject& object, QWidget& page) {
   auto* widget = qobject_cast<QWidget*>(&object);
   if (widget == nullptr) {
@@ -54,7 +55,9 @@ void MoveOnto(QObject& object, QWidget& page) {
     return;
   }
   const bool shown = !widget->isHidden();
+  const QPoint on_page = PagePosition(*widget);
   widget->setParent(&page);
+  MoveOnPage(*widget, on_page);
   widget->setVisible(shown);
 }
 
@@ -125,7 +128,7 @@ void SetRightToLeft(QWidget& widget, const script::ObjectOperation& operation) {
 void MoveObject(QWidget& widget, const script::ObjectOperation& operation) {
   // Scripts count from 1.
   const int left = operation.Number(1) - 1;
-  widget.move(left, operation.Number(2) - 1);
+  MoveOnPage(widget, QPoint(left, operation.Number(2) - 1));
 }
 
 void ResizeObject(QWidget& widget, const script::ObjectOperation& operation) {
