@@ -85,6 +85,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
        ObjectBinders{object_events_, media_, flash_, browsers_}, options_.offscreen});
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
+  QApplication::instance()->installEventFilter(&hints_);
   QApplication::instance()->installEventFilter(&wheel_filter_);
   QApplication::instance()->installEventFilter(&capture_block_);
   QApplication::instance()->installEventFilter(&shortcuts_);
