@@ -195,6 +195,10 @@ QCursor Player::CursorForCode(int code) {
   return cursors_.GetCursorByNum(CursorCodeShown(code));
 }
 
+void Player::ApplyCursor(QWidget& widget, int code) {
+  cursors_.Apply(widget, CursorCodeShown(code));
+}
+
 void Player::ShowWarning(const QString& text) {
   boxes_.Show(MessageIcon::kWarning, title_, text.toStdString());
 }

@@ -95,6 +95,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   std::optional<std::string_view> Resource(std::string_view name) override;
   std::filesystem::path TempFolder() override;
   QCursor CursorForCode(int code) override;
+  void ApplyCursor(QWidget& widget, int code) override;
   void ShowWarning(const QString& text) override;  // also the PlayerLink's
 
   // PlayerLink

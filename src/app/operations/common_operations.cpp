@@ -13,7 +13,6 @@
 #include "objects/qt_text.h"
 #include "objects/stacking.h"
 #include "script/object_command.h"
-#include "services/debug_log.h"
 
 namespace orvessa::app::operations {
 namespace {
@@ -63,11 +62,7 @@ void MoveOnto(QObject& object, QWidget& page) {
 
 void MoveToPage(QObject& object, const script::ObjectOperation& operation,
                 const ObjectOperationContext& context) {
-  if (!context.page_window_by_name) {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: objects cannot move to another page here");
-    return;
-  }
+  if (!context.page_window_by_name) return;
   QWidget* page = context.page_window_by_name(operation.Text(1));
   if (page == nullptr || page == object.parent()) return;
   // The companions are found on the old page, so all are gathered before any moves.
@@ -83,12 +78,7 @@ void SetCursor(QObject& object, const script::ObjectOperation& operation,
   auto* widget = qobject_cast<QWidget*>(&object);
   if (widget == nullptr) return;
   const int code = operation.Number(1);
-  if (context.cursor_for_code) {
-    widget->setCursor(context.cursor_for_code(code));
-  } else {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: no cursor table for object cursors");
-  }
+  if (context.apply_cursor) context.apply_cursor(*widget, code);
 }
 
 void BringToFront(QWidget& widget, const script::ObjectOperation&) {
