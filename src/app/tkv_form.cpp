@@ -67,9 +67,13 @@ void TKVForm::ApplyColorKey() {
     if (!mask().isEmpty()) clearMask();
     return;
   }
-  // A page of no size has nothing to cut; it is shaped when it gets one.
-  if (size().isEmpty()) return;
-  QRegion kept = KeyedRegion(grab().toImage(), key_color_);
+  // A page of no size has nothing to cut; it is shaped when it gets one. The grab first
+  // delivers a resize still owed to a page never shown, which comes back here: that one waits.
+  if (size().isEmpty() || shaping_) return;
+  shaping_ = true;
+  const QImage look = grab().toImage();
+  shaping_ = false;
+  QRegion kept = KeyedRegion(look, key_color_);
   // An empty mask would mean no mask: a page all in the key colour keeps one pixel off itself.
   if (kept.isEmpty()) kept = QRegion(-1, -1, 1, 1);
   setMask(kept);

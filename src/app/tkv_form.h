@@ -143,6 +143,7 @@ class TKVForm : public QWidget {
   TransitionOverlay* transition_overlay_ = nullptr;
   PageScroller* scroller_ = nullptr;
   bool color_keying_ = false;
+  bool shaping_ = false;
   QColor key_color_ = Qt::black;
   bool no_snap_ = false;
   PageDrag drag_;
