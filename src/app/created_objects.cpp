@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/page_coordinates.h"
 #include "container/project.h"
 #include "objects/build_helpers.h"
 #include "objects/kv_shape.h"
@@ -139,6 +140,8 @@ QObject& CreateObject(QWidget& page, int page_number, std::string_view kind, std
     if (lower_kind == "hotspot") {
       static_cast<objects::TKVShape&>(made).SetShape(objects::TShapeType::stHotSpot);
     }
+    // The record's place is on the page, which may be scrolled.
+    if (auto* widget = qobject_cast<QWidget*>(&made)) MoveOnPage(*widget, widget->pos());
     bind(made);
     if (sound) bind(Made(page, "SND", lower_name));
     return made;

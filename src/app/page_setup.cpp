@@ -9,7 +9,6 @@
 #include "app/window_drag_setting.h"
 #include "objects/colors.h"
 #include "services/codepage.h"
-#include "services/debug_log.h"
 
 namespace orvessa::app {
 namespace {
@@ -101,10 +100,8 @@ void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture,
   form.SetKeyColor(objects::ColorFromRgbValue(static_cast<int>(window.key_color)));
   form.SetColorKeying(window.color_keying);
   form.SetNoSnap(window.no_snap);
-  if (window.horizontal_scroll_bar || window.vertical_scroll_bar) {
-    services::DebugLine(services::DebugChannel::kLoader,
-                        "STUB: scroll bars of page " + services::Cp1256ToUtf8(page.name));
-  }
+  form.SetHorizontalScrollBar(window.horizontal_scroll_bar);
+  form.SetVerticalScrollBar(window.vertical_scroll_bar);
 }
 
 void PlacePage(TKVForm& form, const container::Page& page, const QRect& screen,

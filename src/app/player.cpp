@@ -85,6 +85,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
        ObjectBinders{object_events_, media_, flash_, browsers_}, options_.offscreen});
   QApplication::instance()->installEventFilter(&key_filter_);
   QApplication::instance()->installEventFilter(&hint_tracker_);
+  QApplication::instance()->installEventFilter(&hints_);
   QApplication::instance()->installEventFilter(&wheel_filter_);
   QApplication::instance()->installEventFilter(&capture_block_);
   QApplication::instance()->installEventFilter(&shortcuts_);
@@ -192,6 +193,10 @@ int Player::CursorCodeShown(int code) const {
 
 QCursor Player::CursorForCode(int code) {
   return cursors_.GetCursorByNum(CursorCodeShown(code));
+}
+
+void Player::ApplyCursor(QWidget& widget, int code) {
+  cursors_.Apply(widget, CursorCodeShown(code));
 }
 
 void Player::ShowWarning(const QString& text) {

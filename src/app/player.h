@@ -22,6 +22,7 @@
 #include "app/panes/flash_panes.h"
 #include "app/panes/plugin_panes.h"
 #include "app/project_cursors.h"
+#include "app/project_hints.h"
 #include "app/qt_host.h"
 #include "app/screen_capture_block.h"
 #include "app/script_runner.h"
@@ -94,6 +95,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   std::optional<std::string_view> Resource(std::string_view name) override;
   std::filesystem::path TempFolder() override;
   QCursor CursorForCode(int code) override;
+  void ApplyCursor(QWidget& widget, int code) override;
   void ShowWarning(const QString& text) override;  // also the PlayerLink's
 
   // PlayerLink
@@ -134,6 +136,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   KeyStateTable keys_;
   KeyStateFilter key_filter_;
   HintTracker hint_tracker_;
+  ProjectHints hints_;
   PageWheelFilter wheel_filter_;
   ScreenCaptureBlock capture_block_;
   script::TerminateRequest terminate_;

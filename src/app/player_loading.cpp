@@ -172,9 +172,7 @@ void Player::ApplyHeader(const container::Application& application) {
   const container::ApplicationOptions& options = application.options;
   NoteSystemSettings(options);
   if (options.screen_saver_off && !options_.offscreen) changes_.screen_saver.Inhibit();
-  services::DebugLine(services::DebugChannel::kLoader,
-                      std::string("STUB: hints keep the desktop's colours, font and pauses") +
-                          (options.hints_follow_mouse ? " and do not follow the mouse" : ""));
+  hints_.Apply(HintSettingsOf(application));
 
   SelectStartupDisplayMode(application);
 }

@@ -31,6 +31,10 @@ const QScreen& PrimaryScreen() {
 
 }  // namespace
 
+void PlayerLink::ApplyCursor(QWidget& widget, int code) {
+  widget.setCursor(CursorForCode(code));
+}
+
 QtHost::QtHost(PageTable& pages, services::DosPaths& paths, const KeyStateTable& keys,
                std::vector<std::string> command_line, script::TerminateRequest& termination,
                std::atomic<bool>& last_window_flag, PlayerLink& player)

@@ -45,6 +45,8 @@ class PlayerLink {
   virtual void HandleError(std::string_view message) = 0;
   // The cursor of an authored cursor code.
   virtual QCursor CursorForCode(int code) = 0;
+  // Gives the widget the cursor of an authored code; an animated project cursor keeps moving.
+  virtual void ApplyCursor(QWidget& widget, int code);
   // The path with its macros expanded.
   virtual std::string ParsePathDirect(std::string_view path) = 0;
   // The sounds' and videos' playback; none where nothing plays.

@@ -81,7 +81,7 @@ void QtHost::DoObjAction(int page, std::string_view name,
     QObject* object = ObjectOnPage(page, name);
     if (!object) NoObject(name);
     const ObjectOperationContext context{
-        [this](int code) { return player_.CursorForCode(code); },
+        [this](QWidget& widget, int code) { player_.ApplyCursor(widget, code); },
         [this](std::string_view page_name) -> QWidget* {
           const int page = pages_.FindPageByName(page_name);
           return page < 1 ? nullptr : pages_.GetFormByNum(page);

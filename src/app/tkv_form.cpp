@@ -68,12 +68,34 @@ void TKVForm::ApplyColorKey() {
     if (!mask().isEmpty()) clearMask();
     return;
   }
-  // A page of no size has nothing to cut; it is shaped when it gets one.
-  if (size().isEmpty()) return;
-  QRegion kept = KeyedRegion(grab().toImage(), key_color_);
+  // A page of no size has nothing to cut; it is shaped when it gets one. The grab first
+  // delivers a resize still owed to a page never shown, which comes back here: that one waits.
+  if (size().isEmpty() || shaping_) return;
+  shaping_ = true;
+  const QImage look = grab().toImage();
+  shaping_ = false;
+  QRegion kept = KeyedRegion(look, key_color_);
   // An empty mask would mean no mask: a page all in the key colour keeps one pixel off itself.
   if (kept.isEmpty()) kept = QRegion(-1, -1, 1, 1);
   setMask(kept);
+}
+
+// A page that never scrolls keeps no scroller watching its objects.
+PageScroller* TKVForm::ScrollerWhen(bool needed) {
+  if (!scroller_ && needed) scroller_ = new PageScroller(*this);
+  return scroller_;
+}
+
+void TKVForm::SetHorizontalScrollBar(bool on) {
+  if (PageScroller* scroller = ScrollerWhen(on)) scroller->SetHorizontalOn(on);
+}
+
+void TKVForm::SetVerticalScrollBar(bool on) {
+  if (PageScroller* scroller = ScrollerWhen(on)) scroller->SetVerticalOn(on);
+}
+
+QPoint TKVForm::ScrollOffset() const {
+  return scroller_ ? scroller_->Offset() : QPoint();
 }
 
 void TKVForm::SetSizeable(bool sizeable) {

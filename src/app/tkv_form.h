@@ -9,6 +9,7 @@
 
 #include "app/close_state.h"
 #include "app/page_drag.h"
+#include "app/page_scroller.h"
 #include "app/transition_overlay.h"
 #include "objects/background_filters.h"
 
@@ -87,6 +88,15 @@ class TKVForm : public QWidget {
   void SetNoSnap(bool on) { no_snap_ = on; }
   bool NoSnap() const { return no_snap_; }
 
+  // The scroll bars: each shows while it is on and the objects reach past the page's edge.
+  void SetHorizontalScrollBar(bool on);
+  void SetVerticalScrollBar(bool on);
+  // Nothing for a page that never had a scroll bar on.
+  const PageScroller* Scroller() const { return scroller_; }
+  // The page coordinates of the window's top-left corner: objects keep their page coordinates
+  // while the page scrolls.
+  QPoint ScrollOffset() const;
+
   // The client size, kept fixed unless the page is sizeable.
   bool Sizeable() const { return sizeable_; }
   void SetSizeable(bool sizeable);
@@ -124,13 +134,16 @@ class TKVForm : public QWidget {
   bool StartTransition();
   void EndTransition();
   void ApplyColorKey();
+  PageScroller* ScrollerWhen(bool needed);
 
   PageBackground background_;
   QImage filtered_picture_;
   PageTransitionSetup transition_;
   QImage outgoing_image_;
   TransitionOverlay* transition_overlay_ = nullptr;
+  PageScroller* scroller_ = nullptr;
   bool color_keying_ = false;
+  bool shaping_ = false;
   QColor key_color_ = Qt::black;
   bool no_snap_ = false;
   PageDrag drag_;

@@ -6,8 +6,8 @@
 #include "script/download_command.h"
 #include "script/file_commands.h"
 #include "script/general_commands.h"
-#include "script/lan_commands.h"
 #include "script/ini_commands.h"
+#include "script/lan_commands.h"
 #include "script/object_command.h"
 #include "script/page_commands.h"
 #include "script/registry_commands.h"
@@ -24,7 +24,6 @@ constexpr ArgumentKind P = ArgumentKind::kPath;
 
 constexpr CommandStatus kBuilt = CommandStatus::kBuilt;
 constexpr CommandStatus kPlayer = CommandStatus::kBuiltInPlayer;
-constexpr CommandStatus kPlayerStub = CommandStatus::kPlayerStub;
 constexpr CommandStatus kNotBuilt = CommandStatus::kNotBuilt;
 constexpr CommandStatus kNothing = CommandStatus::kDoesNothing;
 
@@ -104,8 +103,8 @@ constexpr CommandRow kRows[] = {
     {70, "SetOutlineShapeVisible", {F}, kPlayer},
     {71, "SetPageBorder", {N}, kPlayer},
     {72, "SetScreenCaptureBlock", {F}, kPlayer},
-    {73, "SetHorzScrollBar", {F}, kPlayerStub},
-    {74, "SetVertScrollBar", {F}, kPlayerStub},
+    {73, "SetHorzScrollBar", {F}, kPlayer},
+    {74, "SetVertScrollBar", {F}, kPlayer},
     {75, "SetPageTranslucent", {F}, kPlayer},
     {76, "SetPageTranslucency", {N}, kPlayer},
     {77, "SetPageColorKey", {F}, kPlayer},

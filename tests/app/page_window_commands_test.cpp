@@ -4,6 +4,8 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -229,6 +231,26 @@ INSTANTIATE_TEST_SUITE_P(
              [](auto& f) { return f.Background().options.lightness == -12; }},
         Case{
             "96 sponge", {"96(40)"}, [](auto& f) { return f.Background().options.sponge == 40; }}));
+
+TEST_F(PageWindowCommandsTest, ScrollBarsOfThePageOnShow) {
+  auto* far = new QLabel("far", &Page(2));
+  far->setGeometry(300, 150, 40, 20);
+  far->show();
+  RunAll({"73(1)", "74(1)"});
+  const PageScroller* scroller = Page(2).Scroller();
+  ASSERT_NE(scroller, nullptr);
+  ASSERT_NE(scroller->ShownHorizontalBar(), nullptr);
+  ASSERT_NE(scroller->ShownVerticalBar(), nullptr);
+  EXPECT_EQ(Page(1).Scroller(), nullptr) << "only the page on show";
+
+  scroller->ShownHorizontalBar()->setValue(100);
+  scroller->ShownVerticalBar()->setValue(50);
+  RunAll({"73(0)"});
+  EXPECT_EQ(scroller->ShownHorizontalBar(), nullptr);
+  EXPECT_EQ(Page(2).ScrollOffset(), QPoint(0, 50)) << "the vertical bar keeps its place";
+  RunAll({"74(0.4)"});
+  EXPECT_EQ(far->pos(), QPoint(300, 150));
+}
 
 TEST_F(PageWindowCommandsTest, OtherNumbersFallThrough) {
   for (int number : {0, 5, 9, 15, 23, 25, 56, 102, 107, 109, 114, 116}) {

@@ -76,6 +76,36 @@ TEST_F(PageWindowTest, PageThatStartsHiddenCanStillBeShot) {
   EXPECT_EQ(HexColor(shot.pixel(60, 40)), "336699");
 }
 
+// A square 100 pixels past the right and bottom edges: a bar shows only when it is on, in the
+// record or by command, and covers the page's last rows or columns.
+TEST_F(PageWindowTest, ScrollBarsShowWhenObjectsReachPastTheEdge) {
+  struct Case {
+    const char* why;
+    bool horizontal_in_record, vertical_in_record;
+    const char* script;
+    bool bottom_bar, right_bar;
+  } cases[] = {
+      {"no bars", false, false, "", false, false},
+      {"horizontal from the record", true, false, "", true, false},
+      {"vertical from the record", false, true, "", false, true},
+      {"both by command", false, false, "73(1)\n74(1)", true, true},
+      {"switched off by command", true, true, "73(0)\n74(0)", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Json page = PageJson("Main", 200, 100, "336699");
+    page["window"]["horizontal_scroll_bar"] = c.horizontal_in_record;
+    page["window"]["vertical_scroll_bar"] = c.vertical_in_record;
+    page["objects"] = Json::array({ShapeJson("far", 1, 250, 150, 50, 50, "FF0000", "FF0000")});
+    std::vector<std::string> arguments;
+    if (*c.script) arguments = {"--exec", c.script};
+    const QImage shot = Screenshot(Pack(ProjectJson({page})), 1, arguments);
+    ASSERT_FALSE(shot.isNull()) << last_run_.err;
+    EXPECT_EQ(HexColor(shot.pixel(60, 98)) != "336699", c.bottom_bar);
+    EXPECT_EQ(HexColor(shot.pixel(198, 40)) != "336699", c.right_bar);
+  }
+}
+
 TEST_F(PageWindowTest, ScreenshotOfAPageThatDoesNotExistIsAnError) {
   const auto file = Pack(ProjectJson({PageJson("Main", 200, 100)}));
   const auto png = folder_.path() / "none.png";

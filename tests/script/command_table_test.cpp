@@ -42,7 +42,7 @@ struct RegisterCase {
 
 TEST(CommandTable, OnlyPlayerRowsTakeAHostRunAndEachOnlyOnce) {
   const RegisterCase cases[] = {
-      {7, true, "page-window row"},    {73, true, "page-window row whose run is a stub"},
+      {7, true, "page-window row"},    {73, true, "another page-window row"},
       {5, false, "built in the core"}, {49, false, "not built, but no player row"},
       {19, false, "does nothing"},     {-1, false, "no number of the table"},
       {121, false, "user functions"},

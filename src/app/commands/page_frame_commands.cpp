@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <string>
 
 #include "app/commands/page_window_commands.h"
 #include "app/page_setup.h"
@@ -7,7 +6,6 @@
 #include "app/window_drag_setting.h"
 #include "objects/colors.h"
 #include "script/function_call.h"
-#include "services/debug_log.h"
 #include "text/colors.h"
 
 namespace orvessa::app {
@@ -46,26 +44,19 @@ void SetBorder(const PageCommand& command) {
   if (frame >= 2) SetWindowDragEnabled(frame == 2);
 }
 
-void Stub(const PageCommand& command, const std::string& what) {
-  if (TKVForm* form = command.CurrentPage()) {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: " + what + " of page " + std::to_string(form->PageNumber()));
-  }
-}
-
 void SetScreenCaptureBlock(const PageCommand& command) {
   const bool on = command.Flag(1);
   if (TKVForm* form = command.CurrentPage()) form->SetNoSnap(on);
 }
 
 void SetHorzScrollBar(const PageCommand& command) {
-  command.Flag(1);
-  Stub(command, "horizontal scroll bar");
+  const bool on = command.Flag(1);
+  if (TKVForm* form = command.CurrentPage()) form->SetHorizontalScrollBar(on);
 }
 
 void SetVertScrollBar(const PageCommand& command) {
-  command.Flag(1);
-  Stub(command, "vertical scroll bar");
+  const bool on = command.Flag(1);
+  if (TKVForm* form = command.CurrentPage()) form->SetVerticalScrollBar(on);
 }
 
 void SetTranslucent(const PageCommand& command) {

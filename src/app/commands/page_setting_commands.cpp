@@ -94,9 +94,7 @@ void SetEnabled(const PageCommand& command) {
 
 void SetCursor(const PageCommand& command) {
   const int code = command.Int(1);
-  if (TKVForm* form = command.CurrentPage()) {
-    form->setCursor(command.context.player.CursorForCode(code));
-  }
+  if (TKVForm* form = command.CurrentPage()) command.context.player.ApplyCursor(*form, code);
 }
 
 constexpr PageWindowCommand kCommands[] = {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/operations/object_operations.h"
+#include "app/page_coordinates.h"
 #include "objects/build_helpers.h"
 #include "objects/kv_timer.h"
 #include "objects/kv_video.h"
 #include "objects/qt_text.h"
 #include "objects/stacking.h"
 #include "script/object_command.h"
-#include "services/debug_log.h"
 
 namespace orvessa::app::operations {
 namespace {
@@ -46,7 +46,7 @@ void DestroyObject(QObject& object, const script::ObjectOperation&, const Object
   DestroyLater(object);
 }
 
-// A new parent hides a widget; the object keeps its own visibility.
+// A new parent hides a widget; the object keeps its own visibility and its page coordinates.
 void MoveOnto(QObject& object, QWidget& page) {
   auto* widget = qobject_cast<QWidget*>(&object);
   if (widget == nullptr) {
@@ -54,17 +54,15 @@ void MoveOnto(QObject& object, QWidget& page) {
     return;
   }
   const bool shown = !widget->isHidden();
+  const QPoint on_page = PagePosition(*widget);
   widget->setParent(&page);
+  MoveOnPage(*widget, on_page);
   widget->setVisible(shown);
 }
 
 void MoveToPage(QObject& object, const script::ObjectOperation& operation,
                 const ObjectOperationContext& context) {
-  if (!context.page_window_by_name) {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: objects cannot move to another page here");
-    return;
-  }
+  if (!context.page_window_by_name) return;
   QWidget* page = context.page_window_by_name(operation.Text(1));
   if (page == nullptr || page == object.parent()) return;
   // The companions are found on the old page, so all are gathered before any moves.
@@ -80,12 +78,7 @@ void SetCursor(QObject& object, const script::ObjectOperation& operation,
   auto* widget = qobject_cast<QWidget*>(&object);
   if (widget == nullptr) return;
   const int code = operation.Number(1);
-  if (context.cursor_for_code) {
-    widget->setCursor(context.cursor_for_code(code));
-  } else {
-    services::DebugLine(services::DebugChannel::kScript,
-                        "STUB: no cursor table for object cursors");
-  }
+  if (context.apply_cursor) context.apply_cursor(*widget, code);
 }
 
 void BringToFront(QWidget& widget, const script::ObjectOperation&) {
@@ -125,7 +118,7 @@ void SetRightToLeft(QWidget& widget, const script::ObjectOperation& operation) {
 void MoveObject(QWidget& widget, const script::ObjectOperation& operation) {
   // Scripts count from 1.
   const int left = operation.Number(1) - 1;
-  widget.move(left, operation.Number(2) - 1);
+  MoveOnPage(widget, QPoint(left, operation.Number(2) - 1));
 }
 
 void ResizeObject(QWidget& widget, const script::ObjectOperation& operation) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCursor>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,11 +15,11 @@ namespace orvessa::app {
 
 class MediaPlayback;
 
-// What the cursor and page operations need from the player around the page; an empty member
-// leaves its operation undone.
+// What the cursor and page operations need from the player around the page; the player gives
+// every member, and an empty one (in a test) leaves its operation undone.
 struct ObjectOperationContext {
-  // The cursor of an authored cursor code, as the page builder gives it.
-  std::function<QCursor(int code)> cursor_for_code;
+  // Gives the widget the cursor of an authored cursor code; an animated one keeps moving.
+  std::function<void(QWidget& widget, int code)> apply_cursor;
   // The window of the page with that name, compared without regard to case; nullptr for none.
   std::function<QWidget*(std::string_view page_name)> page_window_by_name;
   // The path with its macros expanded.

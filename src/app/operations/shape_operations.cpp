@@ -1,8 +1,10 @@
 #include "app/operations/shape_operations.h"
 
+#include <QRect>
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/page_coordinates.h"
 #include "objects/kelovarin_shape.h"
 #include "script/object_command.h"
 #include "text/code_tables.h"
@@ -63,7 +65,8 @@ void SetShapeLineEnds(objects::TKeloVarinShape& shape, const script::ObjectOpera
   // lines count as reversed.
   const bool falling = (x2 > x1 && y2 > y1) || (x2 < x1 && y2 < y1);
   shape.SetReverse(!falling);
-  shape.setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  SetGeometryOnPage(
+      shape, QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)));
 }
 
 }  // namespace orvessa::app::operations

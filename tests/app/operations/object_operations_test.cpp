@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,6 +17,10 @@
 #include <vector>
 
 #include "app/headless_scripts.h"
+#include "app/no_page_events.h"
+#include "app/page_coordinates.h"
+#include "app/project_cursors.h"
+#include "app/tkv_form.h"
 #include "container/scramble.h"
 #include "objects/kv_button.h"
 #include "objects/kv_edit.h"
@@ -329,8 +335,8 @@ TEST_F(ObjectOperationTest, CursorAndPageComeFromTheContext) {
   QWidget first, second;
   objects::TKVText text(&first);
   ObjectOperationContext context;
-  context.cursor_for_code = [](int code) {
-    return code == 3 ? QCursor(Qt::WaitCursor) : QCursor(Qt::ArrowCursor);
+  context.apply_cursor = [](QWidget& widget, int code) {
+    widget.setCursor(code == 3 ? Qt::WaitCursor : Qt::ArrowCursor);
   };
   context.page_window_by_name = [&](std::string_view name) {
     return name == "Two" ? &second : nullptr;
@@ -342,6 +348,61 @@ TEST_F(ObjectOperationTest, CursorAndPageComeFromTheContext) {
   Do(text, "11(\"Two\")", context);
   EXPECT_EQ(text.parent(), &second);
   EXPECT_FALSE(text.isHidden());
+}
+
+// Two frames of 20 ms each, red then blue.
+objects::CursorShape TwoFrameCursor() {
+  objects::CursorShape shape;
+  for (const QColor color : {QColor(Qt::red), QColor(Qt::blue)}) {
+    QImage frame(16, 16, QImage::Format_ARGB32);
+    frame.fill(color);
+    shape.frames.push_back(frame);
+  }
+  shape.frame_ms = {20, 20};
+  return shape;
+}
+
+TEST_F(ObjectOperationTest, AnAnimatedProjectCursorKeepsMovingOnItsObject) {
+  ProjectCursors cursors;
+  cursors.Add(TwoFrameCursor());
+  ObjectOperationContext context;
+  context.apply_cursor = [&cursors](QWidget& widget, int code) { cursors.Apply(widget, code); };
+  QWidget page;
+  objects::TKVText text(&page);
+  Do(text, "9(13)", context);
+  const QCursor first = text.cursor();
+  EXPECT_EQ(first.pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text.cursor() != first; }, 2000));
+
+  // A code past the project's cursors gives the arrow and leaves the animation.
+  Do(text, "9(14)", context);
+  EXPECT_EQ(text.cursor().shape(), Qt::ArrowCursor);
+}
+
+// Both pages scrolled differently: the object lands at the same place of the other page.
+TEST_F(ObjectOperationTest, MoveToPageKeepsThePageCoordinates) {
+  NoPageEvents events;
+  TKVForm first(1, events), second(2, events);
+  for (TKVForm* page : {&first, &second}) {
+    page->SetClientSize(100, 100);
+    auto* far = new QLabel(page);
+    far->setGeometry(0, 400, 10, 10);
+    page->show();
+    page->SetVerticalScrollBar(true);
+  }
+  first.Scroller()->ShownVerticalBar()->setValue(200);
+  second.Scroller()->ShownVerticalBar()->setValue(50);
+  auto* text = new objects::TKVText(&first);
+  text->show();
+  MoveOnPage(*text, QPoint(30, 260));
+  ObjectOperationContext context;
+  context.page_window_by_name = [&](std::string_view) { return &second; };
+  Do(*text, "11(\"Two\")", context);
+  EXPECT_EQ(PagePosition(*text), QPoint(30, 260));
+  EXPECT_EQ(text->pos(), QPoint(30, 210));
+  // Placing it by script afterwards counts from the new page's top.
+  Do(*text, "7(1,101)", context);
+  EXPECT_EQ(text->pos(), QPoint(0, 50));
 }
 
 TEST_F(ObjectOperationTest, MoveToPageTakesTheCompanionsAlong) {
