@@ -31,7 +31,7 @@ void SetHint(QWidget& widget, const container::Object& object) {
 }
 
 void SetCursorCode(QWidget& widget, int code, BuildServices& services) {
-  widget.setCursor(services.CursorForCode(code));
+  services.ApplyCursor(widget, code);
 }
 
 void SetTabStop(QWidget& widget, bool tab_stop) {

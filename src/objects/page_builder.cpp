@@ -1,11 +1,17 @@
 #include "objects/page_builder.h"
 
+#include <QWidget>
 #include <type_traits>
 #include <variant>
 
 #include "objects/object_builders.h"
 
 namespace orvessa::objects {
+
+void BuildServices::ApplyCursor(QWidget& widget, int code) {
+  widget.setCursor(CursorForCode(code));
+}
+
 namespace {
 
 template <class Record>

@@ -24,6 +24,8 @@ class BuildServices {
   virtual std::filesystem::path TempFolder() = 0;
   // The cursor of an authored cursor code.
   virtual QCursor CursorForCode(int code) = 0;
+  // Gives the widget the cursor of a code; an animated cursor keeps moving on it.
+  virtual void ApplyCursor(QWidget& widget, int code);
   // The player's warning box; the program goes on.
   virtual void ShowWarning(const QString& text) = 0;
   // Whether Flash movies can be shown; without, a Flash object is skipped or ends the program.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/page_builder.h"
@@ -22,6 +24,11 @@ class FakeBuildServices : public BuildServices {
   QCursor CursorForCode(int code) override {
     return QCursor(code == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
+  // Recorded by object name, so that tests see which objects went through the player's cursors.
+  void ApplyCursor(QWidget& widget, int code) override {
+    applied_cursors.emplace_back(widget.objectName(), code);
+    BuildServices::ApplyCursor(widget, code);
+  }
   void ShowWarning(const QString& text) override { warnings.push_back(text); }
   bool FlashAvailable() override { return flash_available; }
   void Terminate() override { ++terminations; }
@@ -29,6 +36,7 @@ class FakeBuildServices : public BuildServices {
   std::map<std::string, std::string> resources;
   QTemporaryDir temp_folder;
   std::vector<QString> warnings;
+  std::vector<std::pair<QString, int>> applied_cursors;
   bool flash_available = true;
   int terminations = 0;
 };

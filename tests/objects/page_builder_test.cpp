@@ -370,6 +370,20 @@ TEST_F(PageBuilding, BrowsersArePlacedOnceTheEventLoopRuns) {
   EXPECT_TRUE(browser.acceptDrops());
 }
 
+// The player's cursors animate only when it puts them on the widget itself.
+TEST_F(PageBuilding, ObjectCursorsGoThroughThePlayer) {
+  auto text = Placed<container::TextObject>(0, 0, 10, 10);
+  text.RealCursor = 13;
+  auto shape = Placed<container::ShapeObject>(0, 0, 10, 10);
+  shape.RealCursor = 1;
+  Add("Label", text);
+  Add("Box", shape);
+  Build();
+  using Applied = std::pair<QString, int>;
+  EXPECT_EQ(services.applied_cursors, (std::vector<Applied>{{"OBJLabel", 13}, {"OBJBox", 1}}));
+  EXPECT_EQ(Get<TKVShape>("OBJBox").cursor().shape(), Qt::PointingHandCursor);
+}
+
 TEST_F(PageBuilding, TabOrderMovesEachControlToItsPlace) {
   for (const auto& [name, order] : {std::pair{"A", 2}, {"B", 0}, {"C", 1}}) {
     auto edit = Placed<container::EditObject>(0, 0, 10, 10);
