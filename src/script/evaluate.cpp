@@ -95,4 +95,13 @@ double EvaluateExpression(Runtime& runtime, std::string_view text) {
   });
 }
 
+double EvaluateExpression(Runtime& runtime, const LineExpression& expression) {
+  return Guarded([&] {
+    if (expression.compiled) {
+      if (const auto value = expression.compiled->Run(runtime)) return *value;
+    }
+    return Rewrite(runtime, expression.text);
+  });
+}
+
 }  // namespace orvessa::script

@@ -121,7 +121,7 @@ std::optional<double> ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<double> PlainOperandValue(double value) {
+std::optional<double> PlainOperandValueOfAny(double value) {
   if (value >= 0 && IsSmallInteger(value)) return value == 0 ? 0.0 : value;
   // When the shortest text that reads back as the value has at most 15 digits, it is also the
   // nearest 15-digit one, so the written form reads back unchanged.

@@ -71,27 +71,28 @@ int RunFor(Runtime& runtime, ScriptTarget target, LineRange range, int index, in
   const ScriptLine& line = range[index];
   const ForHeader& header = line.for_header;
   Variables& values = runtime.values;
-  const double start = EvaluateExpression(runtime, header.start_text);
-  const double end = EvaluateExpression(runtime, header.end_text);
+  const double start = EvaluateExpression(runtime, header.start);
+  const double end = EvaluateExpression(runtime, header.end);
   double step = end < start ? -header.step : header.step;
   // A step pointing away from the end would never reach it and loop for ever: turn it round.
   if ((end > start && step < 0) || (end < start && step > 0)) step = -step;
   const double last = end + step;
-  values.SetNumberVar(header.name, start);
+  header.variable.In(values).Set(start);
   if (step == 0) throw ScriptError("Invalid For Loop, Step can not be zero.");
   const int close = range.Close(line);
   if (close < 0) return index + 1;
 
   const LineRange body = range.Body(index + 1, close);
-  double v = values.GetNumberVar(header.name);
+  // An index in the name is evaluated at every use, as the body may change it.
+  double v = header.variable.In(values).Get();
   while (!SameWrittenNumber(v, last)) {
     if (!RunBody(runtime, target, body, thread_tag)) return kLeaveRun;
-    v = values.GetNumberVar(header.name) + step;
+    v = header.variable.In(values).Get() + step;
     // A fractional step may jump over the end, which the written comparison would miss.
     const double next = RoundTo(v + step, header.round_digits);
     if (step > 0 && v != last && v - step < last && next > last) v = last;
     if (step < 0 && v != last && last + step < v && next < last) v = last;
-    values.SetNumberVar(header.name, v);
+    header.variable.In(values).Set(v);
   }
   return close + 1;
 }
