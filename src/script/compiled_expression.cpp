@@ -1,6 +1,7 @@
 #include "script/compiled_expression.h"
 
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "script/arithmetic.h"
@@ -133,9 +134,9 @@ std::optional<double> CompiledExpression::Run(Runtime& runtime) const {
   for (const Instruction& in : code_) {
     switch (in.kind) {
       case Instruction::Kind::kLoadNumber: {
-        const auto value = PlainOperandValue(in.number.In(runtime.values).Get());
-        if (!value) return std::nullopt;
-        r[in.target] = *value;
+        const double value = PlainOperandValue(in.number.In(runtime.values).Get());
+        if (std::isnan(value)) return std::nullopt;
+        r[in.target] = value;
         break;
       }
       case Instruction::Kind::kLoadBool:
@@ -145,15 +146,15 @@ std::optional<double> CompiledExpression::Run(Runtime& runtime) const {
         r[in.target] = -r[in.left];
         break;
       case Instruction::Kind::kApply: {
-        const auto value = ApplyOperator(in.op, r[in.left], r[in.right]);
-        if (!value) throw ScriptError(kParsingFailed);
-        r[in.target] = *value;
+        const double value = ApplyOperator(in.op, r[in.left], r[in.right]);
+        if (std::isnan(value)) throw ScriptError(kParsingFailed);
+        r[in.target] = value;
         break;
       }
       case Instruction::Kind::kWrite: {
-        const auto value = PlainOperandValue(r[in.left]);
-        if (!value) return std::nullopt;
-        r[in.target] = *value;
+        const double value = PlainOperandValue(r[in.left]);
+        if (std::isnan(value)) return std::nullopt;
+        r[in.target] = value;
         break;
       }
     }

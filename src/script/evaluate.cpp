@@ -1,5 +1,6 @@
 #include "script/evaluate.h"
 
+#include <cmath>
 #include <exception>
 
 #include "script/arithmetic.h"
@@ -30,9 +31,9 @@ class Evaluation {
   std::string TextText(std::string_view name) { return runtime_.values.GetStringVar(name); }
   std::optional<double> Read(std::string_view number) { return ReadNumber(number); }
   double Apply(char op, double left, double right) {
-    const auto value = ApplyOperator(op, left, right);
-    if (!value) Fail();
-    return *value;
+    const double value = ApplyOperator(op, left, right);
+    if (std::isnan(value)) Fail();
+    return value;
   }
   std::string Write(double value) { return FormatNumber(value); }
   [[noreturn]] void Fail() { throw ScriptError(kParsingFailed); }
