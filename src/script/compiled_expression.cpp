@@ -127,7 +127,7 @@ std::shared_ptr<const CompiledExpression> CompiledExpression::Compile(std::strin
   return compiled;
 }
 
-std::optional<double> CompiledExpression::Run(Runtime& runtime) const {
+double CompiledExpression::Value(Runtime& runtime) const {
   std::array<double, kMaxRegisters> r;
   // Every other register is written before it is read.
   for (const Constant& constant : constants_) r[constant.target] = constant.value;
@@ -135,7 +135,7 @@ std::optional<double> CompiledExpression::Run(Runtime& runtime) const {
     switch (in.kind) {
       case Instruction::Kind::kLoadNumber: {
         const double value = PlainOperandValue(in.number.In(runtime.values).Get());
-        if (std::isnan(value)) return std::nullopt;
+        if (std::isnan(value)) return NAN;
         r[in.target] = value;
         break;
       }
@@ -153,7 +153,7 @@ std::optional<double> CompiledExpression::Run(Runtime& runtime) const {
       }
       case Instruction::Kind::kWrite: {
         const double value = PlainOperandValue(r[in.left]);
-        if (std::isnan(value)) return std::nullopt;
+        if (std::isnan(value)) return NAN;
         r[in.target] = value;
         break;
       }

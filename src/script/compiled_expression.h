@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,7 +29,14 @@ class CompiledExpression {
   // The value; nothing when a value breaks the assumption, and then the rewriting has to
   // evaluate the text. Failures raise ScriptError "Parsing integer failed.", as the rewriting
   // would at the same step.
-  std::optional<double> Run(Runtime& runtime) const;
+  std::optional<double> Run(Runtime& runtime) const {
+    const double value = Value(runtime);
+    if (std::isnan(value)) return std::nullopt;
+    return value;
+  }
+  // The same with NaN for nothing, which no value of the arithmetic is; the evaluator's path,
+  // where an optional would pass through memory.
+  double Value(Runtime& runtime) const;
 
   struct Instruction {
     enum class Kind : std::uint8_t { kLoadNumber, kLoadBool, kNegate, kApply, kWrite };

@@ -90,7 +90,7 @@ double EvaluateByRewriting(Runtime& runtime, std::string_view text) {
 double EvaluateExpression(Runtime& runtime, std::string_view text) {
   return Guarded([&] {
     if (const auto compiled = CompiledExpressionFor(text)) {
-      if (const auto value = compiled->Run(runtime)) return *value;
+      if (const double value = compiled->Value(runtime); !std::isnan(value)) return value;
     }
     return Rewrite(runtime, text);
   });
@@ -99,7 +99,9 @@ double EvaluateExpression(Runtime& runtime, std::string_view text) {
 double EvaluateExpression(Runtime& runtime, const LineExpression& expression) {
   return Guarded([&] {
     if (expression.compiled) {
-      if (const auto value = expression.compiled->Run(runtime)) return *value;
+      if (const double value = expression.compiled->Value(runtime); !std::isnan(value)) {
+        return value;
+      }
     }
     return Rewrite(runtime, expression.text);
   });
