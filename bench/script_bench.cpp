@@ -2,42 +2,13 @@
 // a counting loop of arithmetic, a While loop that builds a text and a loop of conditions.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "script/headless_host.h"
-#include "script/runtime.h"
-#include "script/statements.h"
-#include "services/dos_paths.h"
+#include "script_console.h"
 
 namespace {
 
-using namespace orvessa;
-
-// A run of scripts on a blank presentation whose folder is the system's temporary folder.
-class Console {
- public:
-  Console()
-      : paths_(services::DriveTable(Config())),
-        host_(paths_, "Main", {"D:\\player.exe"}),
-        runtime_(host_) {}
-
-  void Run(const std::string& text) {
-    script::DoActions(runtime_, script::ScriptTarget{}, text, 0);
-  }
-  double Number(const std::string& name) { return runtime_.values.GetNumberVar(name); }
-
- private:
-  static services::DriveTableConfig Config() {
-    services::DriveTableConfig config;
-    config.presentation_folder = std::filesystem::temp_directory_path();
-    return config;
-  }
-
-  services::DosPaths paths_;
-  script::HeadlessHost host_;
-  script::Runtime runtime_;
-};
+using Console = orvessa::bench::ScriptConsole;
 
 void CountStatements(benchmark::State& state, double statements_per_run) {
   state.counters["statements_per_second"] = benchmark::Counter(

@@ -2,7 +2,6 @@
 
 #include "script/command_table.h"
 #include "script/evaluate.h"
-#include "script/functions.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
 
@@ -13,16 +12,21 @@ void RunDecodedLine(Runtime& runtime, ScriptTarget target, const DecodedLine& li
   switch (line.kind) {
     case DecodedLine::Kind::kEmpty:
       break;
-    case DecodedLine::Kind::kAssignNumber:
-      runtime.values.SetNumberVar(line.name, EvaluateExpression(runtime, line.value));
+    // Each value is evaluated before an index of the name is.
+    case DecodedLine::Kind::kAssignNumber: {
+      const double value = EvaluateExpression(runtime, line.expression);
+      line.number_target.In(runtime.values).Set(value);
       break;
+    }
     case DecodedLine::Kind::kAssignText:
-      runtime.values.SetStringVar(line.name, CallBuiltinFunction(runtime, line.value));
+      RunTextAssignment(runtime, line.text_assignment);
       break;
-    case DecodedLine::Kind::kAssignBool:
+    case DecodedLine::Kind::kAssignBool: {
       // Not rounded: 0.3 is true.
-      runtime.values.SetBoolVar(line.name, EvaluateExpression(runtime, line.value) > 0);
+      const bool value = EvaluateExpression(runtime, line.expression) > 0;
+      line.bool_target.In(runtime.values).Set(value);
       break;
+    }
     case DecodedLine::Kind::kCommand:
       runtime.commands.Run(CommandCall{runtime, target, line, thread_tag});
       break;

@@ -1,6 +1,7 @@
 #include "script/compiled_expression.h"
 
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "script/arithmetic.h"
@@ -8,8 +9,6 @@
 #include "script/number_text.h"
 #include "script/runtime.h"
 #include "script/script_error.h"
-#include "text/ascii_case.h"
-#include "text/strip.h"
 
 namespace orvessa::script {
 namespace {
@@ -50,7 +49,7 @@ class ExpressionCompiler {
       const auto value = ReadNumber(number);
       if (!value) return std::nullopt;
       const Value target = NewRegister();
-      out_.registers_[target] = *value;
+      out_.constants_.push_back({target, *value});
       return target;
     }
     // Blanks around a number are read over.
@@ -62,7 +61,7 @@ class ExpressionCompiler {
       const auto value = static_cast<Value>(static_cast<unsigned char>(number[sign + 1]) - 0x80);
       if (number[0] != '-') return value;
       const Value target = NewRegister();
-      out_.code_.push_back({Instruction::Kind::kNegate, 0, target, value, 0, {}});
+      out_.code_.push_back({Instruction::Kind::kNegate, 0, target, value, 0, {}, {}});
       return target;
     }
     // A written value ends in a digit, so an operator character after it, or after anything
@@ -79,21 +78,20 @@ class ExpressionCompiler {
 
   Value Apply(char op, Value left, Value right) {
     const Value target = NewRegister();
-    out_.code_.push_back({Instruction::Kind::kApply, op, target, left, right, {}});
+    out_.code_.push_back({Instruction::Kind::kApply, op, target, left, right, {}, {}});
     return target;
   }
 
   std::string Write(Value value) {
     const Value target = NewRegister();
-    out_.code_.push_back({Instruction::Kind::kWrite, 0, target, value, 0, {}});
+    out_.code_.push_back({Instruction::Kind::kWrite, 0, target, value, 0, {}, {}});
     return StandIn(target);
   }
 
  private:
   Value NewRegister() {
-    if (out_.registers_.size() == kMaxRegisters) throw NotCompilable();
-    out_.registers_.push_back(0);
-    return static_cast<Value>(out_.registers_.size() - 1);
+    if (out_.register_count_ == kMaxRegisters) throw NotCompilable();
+    return static_cast<Value>(out_.register_count_++);
   }
 
   static std::string StandIn(Value value) {
@@ -103,13 +101,14 @@ class ExpressionCompiler {
   std::string Load(Instruction::Kind kind, std::string_view name) {
     // A name that runs into a value written before it differs with every value.
     if (name.find(kStandInLead) != std::string_view::npos) throw NotCompilable();
-    // Without an index the normal form depends on nothing and is taken once here.
-    std::string stored(name);
-    if (name.find('[') == std::string_view::npos) {
-      stored = text::AsciiLower(text::StripSpaces(name, false));
-    }
     const Value target = NewRegister();
-    out_.code_.push_back({kind, 0, target, 0, 0, std::move(stored)});
+    Instruction load{kind, 0, target, 0, 0, {}, {}};
+    if (kind == Instruction::Kind::kLoadNumber) {
+      load.number = BoundNumber(name);
+    } else {
+      load.flag = BoundBool(name);
+    }
+    out_.code_.push_back(std::move(load));
     return StandIn(target);
   }
 
@@ -128,33 +127,34 @@ std::shared_ptr<const CompiledExpression> CompiledExpression::Compile(std::strin
   return compiled;
 }
 
-std::optional<double> CompiledExpression::Run(Runtime& runtime) const {
+double CompiledExpression::Value(Runtime& runtime) const {
   std::array<double, kMaxRegisters> r;
-  std::copy(registers_.begin(), registers_.end(), r.begin());
+  // Every other register is written before it is read.
+  for (const Constant& constant : constants_) r[constant.target] = constant.value;
   for (const Instruction& in : code_) {
     switch (in.kind) {
       case Instruction::Kind::kLoadNumber: {
-        const auto value = PlainOperandValue(runtime.values.GetNumberVar(in.name));
-        if (!value) return std::nullopt;
-        r[in.target] = *value;
+        const double value = PlainOperandValue(in.number.In(runtime.values).Get());
+        if (std::isnan(value)) return NAN;
+        r[in.target] = value;
         break;
       }
       case Instruction::Kind::kLoadBool:
-        r[in.target] = runtime.values.GetBoolVar(in.name) ? 1 : 0;
+        r[in.target] = in.flag.In(runtime.values).Get() ? 1 : 0;
         break;
       case Instruction::Kind::kNegate:
         r[in.target] = -r[in.left];
         break;
       case Instruction::Kind::kApply: {
-        const auto value = ApplyOperator(in.op, r[in.left], r[in.right]);
-        if (!value) throw ScriptError(kParsingFailed);
-        r[in.target] = *value;
+        const double value = ApplyOperator(in.op, r[in.left], r[in.right]);
+        if (std::isnan(value)) throw ScriptError(kParsingFailed);
+        r[in.target] = value;
         break;
       }
       case Instruction::Kind::kWrite: {
-        const auto value = PlainOperandValue(r[in.left]);
-        if (!value) return std::nullopt;
-        r[in.target] = *value;
+        const double value = PlainOperandValue(r[in.left]);
+        if (std::isnan(value)) return NAN;
+        r[in.target] = value;
         break;
       }
     }

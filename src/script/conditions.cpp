@@ -62,15 +62,16 @@ Clause ParseClause(std::string_view text) {
       spelling = form.other_spelling;
       last = text::FindOutsideQuotes('"', spelling, text, 1);
     }
-    Clause clause{form.op, "", std::string(text)};
     // Counts that fit but no operator written as such (like "a<b=c"): the whole clause is
     // compared with an empty left side.
+    std::string_view left;
+    std::string_view right = text;
     if (last != text::kNotFoundOutsideQuotes) {
       const std::size_t end = static_cast<std::size_t>(last);
-      clause.left = text.substr(0, end - spelling.size());
-      clause.right = text.substr(end);
+      left = text.substr(0, end - spelling.size());
+      right = text.substr(end);
     }
-    return clause;
+    return Clause{form.op, LineExpression(std::string(left)), LineExpression(std::string(right))};
   }
   return Clause{};
 }
@@ -88,8 +89,8 @@ int TestParsedClause(Runtime& runtime, const Clause& clause) {
   }
   if (numbers) return Compare(clause.op, left, right) ? 1 : 0;
   // Texts compare in byte order for every operator, as ">" always did.
-  const std::string left_text = CallBuiltinFunction(runtime, clause.left);
-  const std::string right_text = CallBuiltinFunction(runtime, clause.right);
+  const std::string left_text = CallBuiltinFunction(runtime, clause.left.text);
+  const std::string right_text = CallBuiltinFunction(runtime, clause.right.text);
   return Compare(clause.op, left_text, right_text) ? 1 : 0;
 }
 

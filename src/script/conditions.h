@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/compiled_expression.h"
+
 namespace orvessa::script {
 
 struct Runtime;
@@ -22,8 +24,8 @@ enum class ClauseOperator {
 // A comparison cut into its two sides, blanks kept.
 struct Clause {
   ClauseOperator op = ClauseOperator::kUnknown;
-  std::string left;
-  std::string right;
+  LineExpression left;
+  LineExpression right;
 };
 
 Clause ParseClause(std::string_view text);

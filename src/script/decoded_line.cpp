@@ -14,8 +14,41 @@ namespace {
 DecodedLine Assignment(DecodedLine::Kind kind, std::string_view text) {
   const long equals = PosOf('=', text);
   const long size = static_cast<long>(text.size());
-  return DecodedLine{kind, std::string(CopyText(text, 2, equals - 2)),
-                     std::string(CopyText(text, equals + 1, size)), 0};
+  DecodedLine line;
+  line.kind = kind;
+  line.name = CopyText(text, 2, equals - 2);
+  line.value = CopyText(text, equals + 1, size);
+  switch (kind) {
+    case DecodedLine::Kind::kAssignNumber:
+      line.expression = LineExpression(line.value);
+      line.number_target = BoundNumber(line.name);
+      break;
+    case DecodedLine::Kind::kAssignBool:
+      line.expression = LineExpression(line.value);
+      line.bool_target = BoundBool(line.name);
+      break;
+    case DecodedLine::Kind::kAssignText:
+      line.text_assignment = ReadTextAssignment(line.name, line.value);
+      break;
+    default:
+      break;
+  }
+  return line;
+}
+
+DecodedLine Command(std::string_view line, int number) {
+  DecodedLine decoded;
+  decoded.kind = DecodedLine::Kind::kCommand;
+  decoded.value = line;
+  decoded.number = number;
+  return decoded;
+}
+
+DecodedLine BadNumber(const char* message) {
+  DecodedLine decoded;
+  decoded.kind = DecodedLine::Kind::kBadNumber;
+  decoded.value = message;
+  return decoded;
 }
 
 }  // namespace
@@ -38,10 +71,9 @@ DecodedLine DecodeLine(std::string_view line) {
 
   const std::string_view number_text = std::string_view(blank_free).substr(0, blank_free.find('('));
   try {
-    return DecodedLine{DecodedLine::Kind::kCommand, "", std::string(line),
-                       text::StrToIntStrict(number_text)};
+    return Command(line, text::StrToIntStrict(number_text));
   } catch (const std::runtime_error& error) {
-    return DecodedLine{DecodedLine::Kind::kBadNumber, "", error.what(), 0};
+    return BadNumber(error.what());
   }
 }
 

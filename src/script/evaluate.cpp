@@ -1,5 +1,6 @@
 #include "script/evaluate.h"
 
+#include <cmath>
 #include <exception>
 
 #include "script/arithmetic.h"
@@ -30,9 +31,9 @@ class Evaluation {
   std::string TextText(std::string_view name) { return runtime_.values.GetStringVar(name); }
   std::optional<double> Read(std::string_view number) { return ReadNumber(number); }
   double Apply(char op, double left, double right) {
-    const auto value = ApplyOperator(op, left, right);
-    if (!value) Fail();
-    return *value;
+    const double value = ApplyOperator(op, left, right);
+    if (std::isnan(value)) Fail();
+    return value;
   }
   std::string Write(double value) { return FormatNumber(value); }
   [[noreturn]] void Fail() { throw ScriptError(kParsingFailed); }
@@ -89,9 +90,20 @@ double EvaluateByRewriting(Runtime& runtime, std::string_view text) {
 double EvaluateExpression(Runtime& runtime, std::string_view text) {
   return Guarded([&] {
     if (const auto compiled = CompiledExpressionFor(text)) {
-      if (const auto value = compiled->Run(runtime)) return *value;
+      if (const double value = compiled->Value(runtime); !std::isnan(value)) return value;
     }
     return Rewrite(runtime, text);
+  });
+}
+
+double EvaluateExpression(Runtime& runtime, const LineExpression& expression) {
+  return Guarded([&] {
+    if (expression.compiled) {
+      if (const double value = expression.compiled->Value(runtime); !std::isnan(value)) {
+        return value;
+      }
+    }
+    return Rewrite(runtime, expression.text);
   });
 }
 

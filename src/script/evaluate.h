@@ -6,9 +6,11 @@
 namespace orvessa::script {
 
 struct Runtime;
+struct LineExpression;
 
 // Numeric expressions. Every failure raises ScriptError("Parsing integer failed.").
 double EvaluateExpression(Runtime& runtime, std::string_view text);
+double EvaluateExpression(Runtime& runtime, const LineExpression& expression);
 
 // The same evaluation always done by rewriting the text, never by its compiled form: the
 // reference that the compiled form is checked against.

@@ -32,8 +32,10 @@ ForHeader ReadForHeader(std::string_view line) {
   std::string_view name = CopyText(loop, 1, equals - 1);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   header.name = name;
-  header.start_text = CopyText(loop, equals + 1, comma - equals - 1);
-  header.end_text = CopyText(loop, comma + 1, static_cast<long>(loop.size()));
+  header.variable = BoundNumber(name);
+  header.start = LineExpression(std::string(CopyText(loop, equals + 1, comma - equals - 1)));
+  header.end =
+      LineExpression(std::string(CopyText(loop, comma + 1, static_cast<long>(loop.size()))));
 
   const std::string closed = std::string(line) + "()";
   const std::size_t word = closed.find("step");

@@ -3,13 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "script/bound_variable.h"
+#include "script/compiled_expression.h"
+
 namespace orvessa::script {
 
 // What a For line '2(#name=start,end)stepN' says before anything is evaluated.
 struct ForHeader {
   std::string name;
-  std::string start_text;
-  std::string end_text;
+  BoundNumber variable;
+  LineExpression start;
+  LineExpression end;
   double step = 1;
   int round_digits = -1;  // the step's decimals, negated, for RoundTo
 };

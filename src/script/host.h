@@ -98,7 +98,7 @@ class Host {
   virtual std::vector<std::string> CommandLine() = 0;
   // The application's wish to end: the engine stops at its next line and a pause wakes up.
   virtual TerminateRequest& Termination() = 0;
-  virtual bool Terminating() { return Termination().Requested(); }
+  bool Terminating() { return Termination().Requested(); }
   virtual services::DosPaths& Paths() = 0;
 };
 

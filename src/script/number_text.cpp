@@ -121,14 +121,14 @@ std::optional<double> ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<double> PlainOperandValue(double value) {
+double PlainOperandValueOfAny(double value) {
   if (value >= 0 && IsSmallInteger(value)) return value == 0 ? 0.0 : value;
   // When the shortest text that reads back as the value has at most 15 digits, it is also the
   // nearest 15-digit one, so the written form reads back unchanged.
   if (value >= 0.00001 && std::isfinite(value) && ShortestDigitCount(value) <= 15) return value;
   const std::string written = FormatNumber(value);
-  if (written.find_first_of("+-*/^") != std::string::npos) return std::nullopt;
-  return ReadNumber(written);
+  if (written.find_first_of("+-*/^") != std::string::npos) return NAN;
+  return ReadNumber(written).value_or(NAN);
 }
 
 std::int64_t RoundToInteger(double value) {

@@ -15,9 +15,17 @@ inline constexpr char kParsingFailed[] = "Parsing integer failed.";
 std::optional<double> ReadNumber(std::string_view text);
 
 // What FormatNumber(value) reads back as, when that text holds no operator character: the
-// value with at most 15 significant digits, as an expression text carries it. Nothing for a
-// negative value or one written like "1.5E-6", whose sign would take part in the arithmetic.
-std::optional<double> PlainOperandValue(double value);
+// value with at most 15 significant digits, as an expression text carries it. NaN for a
+// negative value or one written like "1.5E-6", whose sign would take part in the arithmetic,
+// and for a value that is no finite number.
+double PlainOperandValueOfAny(double value);
+// The same, with the small integers that counting loops meet taken without a call.
+inline double PlainOperandValue(double value) {
+  // Integers below 10^15 are written exactly as they are; -0 is written as 0.
+  if (value >= 0 && value < 1e15 && value == static_cast<double>(static_cast<std::int64_t>(value)))
+    return value == 0 ? 0.0 : value;
+  return PlainOperandValueOfAny(value);
+}
 
 // The nearest integer, ties to even. ScriptError "Parsing integer failed." when there is none
 // in 64 bits.

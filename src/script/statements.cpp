@@ -24,6 +24,15 @@ bool TakeStopRequest(Runtime& runtime) {
   return true;
 }
 
+// What every line of one DoActions needs, looked up once: the application's end is read
+// before every line.
+struct Run {
+  Runtime& runtime;
+  const TerminateRequest& termination;
+  ScriptTarget target;
+  int thread_tag;
+};
+
 // The lines [begin, end) of a parsed script: a whole text or a loop body.
 struct LineRange {
   const ParsedScript& script;
@@ -36,7 +45,7 @@ struct LineRange {
   LineRange Body(int from, int to) const { return {script, from, to}; }
 };
 
-void RunScript(Runtime& runtime, ScriptTarget target, LineRange range, int thread_tag);
+void RunScript(const Run& run, LineRange range);
 
 // Every loop pass, user function and script that a command starts is a nested run; a script
 // that keeps calling itself fails here, well before the thread's stack runs out.
@@ -60,57 +69,60 @@ thread_local int NestedRunGuard::depth_ = 0;
 
 // Runs a loop body as a script of its own; false when a stop request or the application's end
 // ended it. A body without lines never reaches a line start, so the end is looked at here too.
-bool RunBody(Runtime& runtime, ScriptTarget target, LineRange body, int thread_tag) {
-  if (runtime.host.Terminating()) return false;
-  runtime.stop_unwinding = false;
-  RunScript(runtime, target, body, thread_tag);
-  return !runtime.stop_unwinding && !runtime.host.Terminating();
+bool RunBody(const Run& run, LineRange body) {
+  if (run.termination.Requested()) return false;
+  // Only this flag's value counts, not its order with other writes.
+  run.runtime.stop_unwinding.store(false, std::memory_order_relaxed);
+  RunScript(run, body);
+  return !run.runtime.stop_unwinding.load(std::memory_order_relaxed) &&
+         !run.termination.Requested();
 }
 
-int RunFor(Runtime& runtime, ScriptTarget target, LineRange range, int index, int thread_tag) {
+int RunFor(const Run& run, LineRange range, int index) {
+  Runtime& runtime = run.runtime;
   const ScriptLine& line = range[index];
   const ForHeader& header = line.for_header;
   Variables& values = runtime.values;
-  const double start = EvaluateExpression(runtime, header.start_text);
-  const double end = EvaluateExpression(runtime, header.end_text);
+  const double start = EvaluateExpression(runtime, header.start);
+  const double end = EvaluateExpression(runtime, header.end);
   double step = end < start ? -header.step : header.step;
   // A step pointing away from the end would never reach it and loop for ever: turn it round.
   if ((end > start && step < 0) || (end < start && step > 0)) step = -step;
   const double last = end + step;
-  values.SetNumberVar(header.name, start);
+  header.variable.In(values).Set(start);
   if (step == 0) throw ScriptError("Invalid For Loop, Step can not be zero.");
   const int close = range.Close(line);
   if (close < 0) return index + 1;
 
   const LineRange body = range.Body(index + 1, close);
-  double v = values.GetNumberVar(header.name);
+  // An index in the name is evaluated at every use, as the body may change it.
+  double v = header.variable.In(values).Get();
   while (!SameWrittenNumber(v, last)) {
-    if (!RunBody(runtime, target, body, thread_tag)) return kLeaveRun;
-    v = values.GetNumberVar(header.name) + step;
+    if (!RunBody(run, body)) return kLeaveRun;
+    v = header.variable.In(values).Get() + step;
     // A fractional step may jump over the end, which the written comparison would miss.
     const double next = RoundTo(v + step, header.round_digits);
     if (step > 0 && v != last && v - step < last && next > last) v = last;
     if (step < 0 && v != last && last + step < v && next < last) v = last;
-    values.SetNumberVar(header.name, v);
+    header.variable.In(values).Set(v);
   }
   return close + 1;
 }
 
-int RunWhile(Runtime& runtime, ScriptTarget target, LineRange range, int index, bool all_required,
-             int thread_tag) {
+int RunWhile(const Run& run, LineRange range, int index, bool all_required) {
   const ScriptLine& line = range[index];
   const int close = range.Close(line);
   // Without a closing line the body is the rest of the text, and the script ends after the loop.
   const LineRange body = range.Body(index + 1, close >= 0 ? close : range.end);
-  while (TestParsedConditions(runtime, line.condition.clauses, all_required) == 1) {
-    if (!RunBody(runtime, target, body, thread_tag)) return kLeaveRun;
+  while (TestParsedConditions(run.runtime, line.condition.clauses, all_required) == 1) {
+    if (!RunBody(run, body)) return kLeaveRun;
   }
   return close >= 0 ? close + 1 : range.end;
 }
 
 // Runs line `index` and gives the index of the next line to run.
-int RunLine(Runtime& runtime, ScriptTarget target, LineRange range, int index, bool& all_required,
-            int thread_tag) {
+int RunLine(const Run& run, LineRange range, int index, bool& all_required) {
+  Runtime& runtime = run.runtime;
   const ScriptLine& line = range[index];
   switch (line.kind) {
     case ScriptLine::Kind::kIf: {
@@ -127,29 +139,29 @@ int RunLine(Runtime& runtime, ScriptTarget target, LineRange range, int index, b
       // Reached in the normal flow: the If branch ran, so the rest of the block is skipped.
       const int close = range.Close(line);
       if (close >= 0) return close + 1;
-      RunDecodedLine(runtime, target, line.decoded, thread_tag);
+      RunDecodedLine(runtime, run.target, line.decoded, run.thread_tag);
       return index + 1;
     }
     case ScriptLine::Kind::kFor:
-      return RunFor(runtime, target, range, index, thread_tag);
+      return RunFor(run, range, index);
     case ScriptLine::Kind::kWhile:
       if (line.condition.all_required) all_required = *line.condition.all_required;
-      return RunWhile(runtime, target, range, index, all_required, thread_tag);
+      return RunWhile(run, range, index, all_required);
     case ScriptLine::Kind::kOther:
-      RunDecodedLine(runtime, target, line.decoded, thread_tag);
+      RunDecodedLine(runtime, run.target, line.decoded, run.thread_tag);
       return index + 1;
   }
   return index + 1;
 }
 
-void RunScript(Runtime& runtime, ScriptTarget target, LineRange range, int thread_tag) {
+void RunScript(const Run& run, LineRange range) {
   const NestedRunGuard guard;
   bool all_required = false;
   int index = range.begin;
   while (index < range.end) {
-    if (runtime.host.Terminating() || TakeStopRequest(runtime)) return;
+    if (run.termination.Requested() || TakeStopRequest(run.runtime)) return;
     try {
-      index = RunLine(runtime, target, range, index, all_required, thread_tag);
+      index = RunLine(run, range, index, all_required);
     } catch (const std::exception& error) {
       // Lines count from 1 within their own text, a loop body's included.
       throw ScriptError("Line #" + std::to_string(index - range.begin + 1) + ": " + error.what());
@@ -157,14 +169,15 @@ void RunScript(Runtime& runtime, ScriptTarget target, LineRange range, int threa
     if (index == kLeaveRun) return;
   }
   // A stop request on the last line ends here and does not reach a later, unrelated run.
-  TakeStopRequest(runtime);
+  TakeStopRequest(run.runtime);
 }
 
 }  // namespace
 
 void DoActions(Runtime& runtime, ScriptTarget target, std::string_view text, int thread_tag) {
   const std::shared_ptr<const ParsedScript> script = CachedParsedScript(text);
-  RunScript(runtime, target, {*script, 0, static_cast<int>(script->lines.size())}, thread_tag);
+  const Run run{runtime, runtime.host.Termination(), target, thread_tag};
+  RunScript(run, {*script, 0, static_cast<int>(script->lines.size())});
 }
 
 void DoUnthreadActions(Runtime& runtime, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "script/values.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "script/number_text.h"
 #include "text/ascii_case.h"
@@ -15,7 +16,14 @@ bool IsNormal(std::string_view name) {
                       [](char c) { return c == ' ' || c == '[' || (c >= 'A' && c <= 'Z'); });
 }
 
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
+
+Variables::Variables() : serial_(NextSerial()) {}
 
 void Variables::SetIndexEvaluator(IndexEvaluator evaluator) {
   index_evaluator_ = std::move(evaluator);
@@ -32,8 +40,8 @@ std::string Variables::NormalizeVarName(std::string_view name) const {
   return normal.substr(0, open + 1) + std::to_string(RoundToInteger(index)) + "]";
 }
 
-template <class T>
-T Variables::Get(Slots<T>& slots, std::string_view name) {
+template <class Slot>
+Slot& Variables::SlotOf(Slots<Slot>& slots, std::string_view name) {
   std::string normalized;
   if (!IsNormal(name)) {
     normalized = NormalizeVarName(name);
@@ -41,61 +49,36 @@ T Variables::Get(Slots<T>& slots, std::string_view name) {
   }
   std::lock_guard lock(mutex_);
   auto found = slots.find(name);
-  if (found == slots.end()) found = slots.emplace(std::string(name), T()).first;
+  if (found == slots.end()) found = slots.try_emplace(std::string(name)).first;
   return found->second;
 }
 
-template <class T, class Value>
-void Variables::Set(Slots<T>& slots, std::string_view name, Value value) {
-  std::string normalized;
-  if (!IsNormal(name)) {
-    normalized = NormalizeVarName(name);
-    name = normalized;
-  }
+NumberSlot& Variables::NumberSlotOf(std::string_view name) {
+  return SlotOf(numbers_, name);
+}
+TextSlot& Variables::TextSlotOf(std::string_view name) {
+  return SlotOf(strings_, name);
+}
+BoolSlot& Variables::BoolSlotOf(std::string_view name) {
+  return SlotOf(bools_, name);
+}
+
+template <class T, class Slot>
+std::map<std::string, T> Variables::SortedCopy(const Slots<Slot>& slots) const {
   std::lock_guard lock(mutex_);
-  auto found = slots.find(name);
-  if (found == slots.end()) {
-    slots.emplace(std::string(name), T(value));
-  } else {
-    found->second = T(value);
-  }
-}
-
-template <class T>
-std::map<std::string, T> Variables::SortedCopy(const Slots<T>& slots) const {
-  std::lock_guard lock(mutex_);
-  return std::map<std::string, T>(slots.begin(), slots.end());
-}
-
-double Variables::GetNumberVar(std::string_view name) {
-  return Get(numbers_, name);
-}
-void Variables::SetNumberVar(std::string_view name, double value) {
-  Set(numbers_, name, value);
-}
-
-std::string Variables::GetStringVar(std::string_view name) {
-  return Get(strings_, name);
-}
-void Variables::SetStringVar(std::string_view name, std::string_view value) {
-  Set(strings_, name, value);
-}
-
-bool Variables::GetBoolVar(std::string_view name) {
-  return Get(bools_, name);
-}
-void Variables::SetBoolVar(std::string_view name, bool value) {
-  Set(bools_, name, value);
+  std::map<std::string, T> copy;
+  for (const auto& [name, slot] : slots) copy.emplace(name, slot.Get());
+  return copy;
 }
 
 std::map<std::string, double> Variables::Numbers() const {
-  return SortedCopy(numbers_);
+  return SortedCopy<double>(numbers_);
 }
 std::map<std::string, std::string> Variables::Strings() const {
-  return SortedCopy(strings_);
+  return SortedCopy<std::string>(strings_);
 }
 std::map<std::string, bool> Variables::Bools() const {
-  return SortedCopy(bools_);
+  return SortedCopy<bool>(bools_);
 }
 
 }  // namespace orvessa::script

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "script/variable_slots.h"
 
 namespace orvessa::script {
 
@@ -14,16 +17,30 @@ namespace orvessa::script {
 // value. Safe for concurrent callers. (Formerly TValues.)
 class Variables {
  public:
+  Variables();
+  Variables(const Variables&) = delete;
+  Variables& operator=(const Variables&) = delete;
+
   // Evaluates the index expression of an array-style name such as "a[#i+1]".
   using IndexEvaluator = std::function<double(std::string_view)>;
   void SetIndexEvaluator(IndexEvaluator evaluator);
 
-  double GetNumberVar(std::string_view name);
-  void SetNumberVar(std::string_view name, double value);
-  std::string GetStringVar(std::string_view name);
-  void SetStringVar(std::string_view name, std::string_view value);
-  bool GetBoolVar(std::string_view name);
-  void SetBoolVar(std::string_view name, bool value);
+  double GetNumberVar(std::string_view name) { return NumberSlotOf(name).Get(); }
+  void SetNumberVar(std::string_view name, double value) { NumberSlotOf(name).Set(value); }
+  std::string GetStringVar(std::string_view name) { return TextSlotOf(name).Get(); }
+  void SetStringVar(std::string_view name, std::string_view value) { TextSlotOf(name).Set(value); }
+  bool GetBoolVar(std::string_view name) { return BoolSlotOf(name).Get(); }
+  void SetBoolVar(std::string_view name, bool value) { BoolSlotOf(name).Set(value); }
+
+  // Where a variable lives, created with its default value when missing; the name is made
+  // normal first, its index evaluated.
+  NumberSlot& NumberSlotOf(std::string_view name);
+  TextSlot& TextSlotOf(std::string_view name);
+  BoolSlot& BoolSlotOf(std::string_view name);
+
+  // Tells this store from every other one the process has had, so that a slot found in one
+  // is never taken for a slot of another.
+  std::uint64_t Serial() const { return serial_; }
 
   // Without blanks, in lower case, and an index in square brackets evaluated, rounded (ties
   // to even) and written as a plain integer: "Score [ #i + 1 ]" with i = 2 is "score[3]".
@@ -41,22 +58,23 @@ class Variables {
       return std::hash<std::string_view>{}(name);
     }
   };
-  template <class T>
-  using Slots = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+  // Nodes never move, and no variable is ever removed: slots stay where they are.
+  template <class Slot>
+  using Slots = std::unordered_map<std::string, Slot, NameHash, std::equal_to<>>;
 
-  template <class T>
-  T Get(Slots<T>& slots, std::string_view name);
-  template <class T, class Value>
-  void Set(Slots<T>& slots, std::string_view name, Value value);
-  template <class T>
-  std::map<std::string, T> SortedCopy(const Slots<T>& slots) const;
+  template <class Slot>
+  Slot& SlotOf(Slots<Slot>& slots, std::string_view name);
+  template <class T, class Slot>
+  std::map<std::string, T> SortedCopy(const Slots<Slot>& slots) const;
 
+  const std::uint64_t serial_;
   IndexEvaluator index_evaluator_;
-  // Taken only after a name is normalised, because an index reads other variables.
+  // Guards the lists, not the values, which their slots guard. Taken only after a name is
+  // normalised, because an index reads other variables.
   mutable std::mutex mutex_;
-  Slots<double> numbers_;
-  Slots<std::string> strings_;
-  Slots<bool> bools_;
+  Slots<NumberSlot> numbers_;
+  Slots<TextSlot> strings_;
+  Slots<BoolSlot> bools_;
 };
 
 }  // namespace orvessa::script

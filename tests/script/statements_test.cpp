@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -259,6 +260,73 @@ TEST_F(StatementsTest, ScriptsRunOnSeveralThreadsAtOnce) {
   }
   for (std::thread& thread : threads) thread.join();
   for (int k = 0; k < 4; ++k) EXPECT_EQ(Num("n" + std::to_string(k)), 500);
+}
+
+// Parsed lines are kept per thread and keep their variables' slots: run with another store, a
+// line must find its variables there, even in a store made where a gone one was.
+TEST(StoreBindingTest, ALineFindsItsVariablesInTheStoreItRunsWith) {
+  const std::string script =
+      "#n = #n + 1\r$t = $t + \"x\"\r!b = #n\r2(#i=1,2)\r#m = #m + #i\r1\r0(#n=1)\r#first = "
+      "1\r1";
+  // A store ends with its runtime, which also ends its host's scripts.
+  struct Player {
+    TestHost host;
+    Runtime runtime{host};
+  };
+  Player kept;
+  for (int round = 1; round <= 3; ++round) {
+    DoActions(kept.runtime, ScriptTarget{}, script, 0);
+    const auto fresh = std::make_unique<Player>();
+    DoActions(fresh->runtime, ScriptTarget{}, script, 0);
+    Variables& values = fresh->runtime.values;
+    EXPECT_EQ(values.GetNumberVar("n"), 1);
+    EXPECT_EQ(values.GetStringVar("t"), "x");
+    EXPECT_EQ(values.GetNumberVar("m"), 3);
+    EXPECT_EQ(values.GetNumberVar("first"), 1);
+    EXPECT_EQ(kept.runtime.values.GetNumberVar("n"), round);
+    EXPECT_EQ(kept.runtime.values.GetStringVar("t"), std::string(round, 'x'));
+    EXPECT_EQ(kept.runtime.values.GetNumberVar("m"), 3 * round);
+    EXPECT_TRUE(kept.runtime.values.GetBoolVar("b"));
+  }
+}
+
+struct IndexedNameCase {
+  const char* script;
+  const char* name;
+  double value;
+};
+
+class IndexedNameTest : public StatementsTest,
+                        public ::testing::WithParamInterface<IndexedNameCase> {};
+
+// A name with an index stands for another variable whenever the index changes.
+TEST_P(IndexedNameTest, IsLookedUpAtEveryUse) {
+  Run(GetParam().script);
+  EXPECT_EQ(Num(GetParam().name), GetParam().value) << GetParam().script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IndexedNameTest,
+    ::testing::Values(IndexedNameCase{"2(#k=1,3)\r#a[#k] = #k * 10\r1", "a[2]", 20},
+                      IndexedNameCase{"2(#k=1,3)\r#s = #s + #a[#k]\r#a[#k + 1] = #k\r1", "s", 3},
+                      // The loop variable itself: the body moves it to another element.
+                      IndexedNameCase{"#j = 1\r2(#a[#j]=1,3)\r#j = 2\r1", "a[1]", 1},
+                      IndexedNameCase{"#j = 1\r2(#a[#j]=1,3)\r#j = 2\r1", "a[2]", 4}));
+
+// A line's compiled expression reads its variables anew at every run and leaves values it
+// cannot take to the rewriting.
+TEST_F(StatementsTest, ALinesExpressionReadsItsVariablesAtEveryRun) {
+  const struct {
+    double n;
+    double r;
+  } cases[] = {{4, 9}, {-4, -7}, {0.5, 2}, {1e20, 2e20}, {4, 9}};
+  for (const auto& c : cases) {
+    runtime_.values.SetNumberVar("n", c.n);
+    Run("#r = #n*2+1\r!p = #n*2+1\r0(#n*2+1=#r)\r#same = #same + 1\r1");
+    EXPECT_EQ(Num("r"), c.r) << c.n;
+    EXPECT_EQ(runtime_.values.GetBoolVar("p"), c.r > 0) << c.n;
+  }
+  EXPECT_EQ(Num("same"), std::size(cases));
 }
 
 // Each block is parsed once: a parse per enclosing level made every level double the work, and

@@ -100,5 +100,24 @@ TEST_F(ValuesTest, ConcurrentCallersLoseNothing) {
   EXPECT_EQ(numbers.at("t3[499]"), 998);
 }
 
+TEST_F(ValuesTest, SlotsStayWhereTheyAreAsTheStoreGrows) {
+  NumberSlot& number = values_.NumberSlotOf("a");
+  TextSlot& text = values_.TextSlotOf("a");
+  number.Set(7);
+  for (int i = 0; i < 5000; ++i) {
+    values_.SetNumberVar("n" + std::to_string(i), i);
+    values_.SetStringVar("s" + std::to_string(i), "v");
+  }
+  EXPECT_EQ(&values_.NumberSlotOf(" A "), &number);
+  EXPECT_EQ(&values_.TextSlotOf("A"), &text);
+  EXPECT_EQ(values_.GetNumberVar("a"), 7);
+}
+
+TEST_F(ValuesTest, EveryStoreHasASerialOfItsOwn) {
+  Variables other;
+  EXPECT_NE(other.Serial(), values_.Serial());
+  EXPECT_NE(other.Serial(), 0u);
+}
+
 }  // namespace
 }  // namespace orvessa::script
