@@ -5,6 +5,7 @@
 # command) and the frames it painted. The goal is the duration plus at most one frame.
 # Usage: bench/page_change_bench.sh [BUILD_DIR] [DURATION_MS]   (default build/dev, 1000)
 set -euo pipefail
+scripts=$(dirname "${BASH_SOURCE[0]}")
 build=${1:-build/dev}
 duration=${2:-1000}
 orvessa=$build/src/app/orvessa
@@ -19,39 +20,14 @@ export XDG_DATA_HOME=$work/data ORVESSA_DRIVE_C=$work/c QT_QPA_PLATFORM=offscree
 
 # A red first page and a blue second page with the transition, both 800 × 600.
 project() {
-  python3 - "$1" "$duration" <<'PY'
+  PYTHONPATH=$scripts python3 - "$1" "$duration" <<'PY'
 import json, sys
+from project_json import page, project
 transition, duration = int(sys.argv[1]), int(sys.argv[2])
-def page(name, color, transition=0, duration=0):
-    return {
-        "name": name, "caption": name, "client_width": 800, "client_height": 600,
-        "opacity": 255, "background_lightness": 0, "background_gaussian_blur": 0,
-        "background_contrast": 0, "background_saturation": 0, "background_sharpening": 0,
-        "background_sponge": 0, "cursor": 0,
-        "window": {
-            "right_to_left": False, "position": 0, "system_menu": True, "minimize_box": True,
-            "maximize_box": False, "help_box": False, "sizeable": False, "stay_on_top": False,
-            "border_line": False, "no_snap": False, "frame": 0, "horizontal_scroll_bar": False,
-            "vertical_scroll_bar": False, "opacity_on": False, "smooth_stretch": False,
-            "gray_scale": False, "flip_horizontal": False, "emboss": False, "invert": False,
-            "flip_vertical": False, "background_transparent": False, "background_style": 0,
-            "background_transparent_color": "000000", "color_keying": False,
-            "key_color": "000000", "double_buffered": True, "starts_hidden": False,
-            "transition": transition, "transition_duration": duration, "page_color": color},
-        "transition_options": {"direction": 3, "first_option": False, "second_option": False},
-        "transition_style": 0, "transition_sub_style": 2, "transition_block_width": 20,
-        "transition_block_height": 0, "transition_mask": "", "objects": []}
-print(json.dumps({
-    "application": {
-        "title": "Bench", "hint_pause": 500, "display_mode_switches": [0, 0],
-        "display_mode": "",
-        "options": {
-            "cursor_shadow_off": False, "screen_saver_off": False, "swap_mouse_buttons": False,
-            "menu_fade_off": False, "extract_all": False, "hints_follow_mouse": False,
-            "hint_color": "FFFFE1", "hint_text_color": "000000", "run_without_flash": True,
-            "hint_hide_pause": 2500}},
-    "appended_payload": "0",
-    "pages": [page("Main", "FF0000"), page("Second", "0000FF", transition, duration)]}))
+print(json.dumps(project([
+    page("Main", "FF0000", width=800, height=600),
+    page("Second", "0000FF", width=800, height=600, transition=transition, duration=duration,
+         direction=3, sub_style=2, block_width=20)])))
 PY
 }
 

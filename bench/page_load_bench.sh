@@ -5,6 +5,7 @@
 # memory after visiting every page at most 1.3 times that after loading.
 # Usage: bench/page_load_bench.sh [BUILD_DIR] [RUNS]   (default build/dev, 5 runs)
 set -euo pipefail
+scripts=$(dirname "${BASH_SOURCE[0]}")
 build=${1:-build/dev}
 runs=${2:-5}
 bench=$build/bench/page_load_bench
@@ -19,8 +20,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data ORVESSA_DRIVE_C=$work/c QT_QPA_PLATFORM=offscreen
 
-python3 - "$pages" "$objects" > "$work/project.json" <<'PY'
+PYTHONPATH=$scripts python3 - "$pages" "$objects" > "$work/project.json" <<'PY'
 import json, sys
+from project_json import page, project
 pages, objects = int(sys.argv[1]), int(sys.argv[2])
 font = {"font_name": "Tahoma", "font_charset": 178, "font_size": 10, "RealCursor": 0}
 style = {"bold": False, "italic": False, "underline": False, "strike_out": False}
@@ -60,41 +62,15 @@ def shape(k):
         "pen_inverts": False, "fill_color": "FFFFFF", "line_color": "000000", "shape": 0},
         "properties": {**place(k), "points": [], "RealCursor": 0}}
 kinds = [text, button, edit, list_box, shape]
-def page(n):
+def page_objects():
     made = []
     for k in range(objects):
         o = kinds[k % len(kinds)](k)
         o["name"] = f"o{k}"
         made.append(o)
-    return {
-        "name": f"Page{n}", "caption": f"Page {n}", "client_width": 640, "client_height": 480,
-        "opacity": 255, "background_lightness": 0, "background_gaussian_blur": 0,
-        "background_contrast": 0, "background_saturation": 0, "background_sharpening": 0,
-        "background_sponge": 0, "cursor": 0,
-        "window": {
-            "right_to_left": False, "position": 0, "system_menu": True, "minimize_box": True,
-            "maximize_box": False, "help_box": False, "sizeable": False, "stay_on_top": False,
-            "border_line": False, "no_snap": False, "frame": 0, "horizontal_scroll_bar": False,
-            "vertical_scroll_bar": False, "opacity_on": False, "smooth_stretch": False,
-            "gray_scale": False, "flip_horizontal": False, "emboss": False, "invert": False,
-            "flip_vertical": False, "background_transparent": False, "background_style": 0,
-            "background_transparent_color": "000000", "color_keying": False,
-            "key_color": "000000", "double_buffered": True, "starts_hidden": n > 1,
-            "transition": 0, "transition_duration": 0, "page_color": "C0C0C0"},
-        "transition_options": {"direction": 0, "first_option": False, "second_option": False},
-        "transition_style": 0, "transition_sub_style": 0, "transition_block_width": 0,
-        "transition_block_height": 0, "transition_mask": "", "objects": made}
-print(json.dumps({
-    "application": {
-        "title": "Bench", "hint_pause": 500, "display_mode_switches": [0, 0],
-        "display_mode": "",
-        "options": {
-            "cursor_shadow_off": False, "screen_saver_off": False, "swap_mouse_buttons": False,
-            "menu_fade_off": False, "extract_all": False, "hints_follow_mouse": False,
-            "hint_color": "FFFFE1", "hint_text_color": "000000", "run_without_flash": True,
-            "hint_hide_pause": 2500}},
-    "appended_payload": "0",
-    "pages": [page(n) for n in range(1, pages + 1)]}))
+    return made
+print(json.dumps(project([page(f"Page{n}", objects=page_objects(), starts_hidden=n > 1)
+                          for n in range(1, pages + 1)])))
 PY
 "$pack" "$work/project.json" -o "$work/pages.exe" > /dev/null
 
