@@ -25,8 +25,7 @@ namespace {
 using namespace orvessa;
 using namespace orvessa::script;
 
-// Most loops end by their line count, which keeps runs repeatable; the deadline catches the rest.
-constexpr int kMostLineStarts = 5000;
+// Endless loops end by the deadline's stop request.
 constexpr std::chrono::milliseconds kScriptBudget{100};
 
 // Ends runs with stop requests and is never terminating: a loop whose host is terminating runs
@@ -39,11 +38,6 @@ class FuzzHost : public HeadlessHost {
   void StopRunsOf(Runtime& runtime) { runtime_ = &runtime; }
 
   void QuitPlayer() override { runtime_->stop_request = true; }
-  bool Terminating() override {
-    if (++line_starts_ > kMostLineStarts) runtime_->stop_request = true;
-    return false;
-  }
-
   services::DosPaths& Paths() override {
     paths_taken_ = true;
     return HeadlessHost::Paths();
@@ -52,7 +46,6 @@ class FuzzHost : public HeadlessHost {
 
  private:
   Runtime* runtime_ = nullptr;
-  int line_starts_ = 0;
   bool paths_taken_ = false;
 };
 

@@ -24,7 +24,6 @@ constexpr ArgumentKind P = ArgumentKind::kPath;
 
 constexpr CommandStatus kBuilt = CommandStatus::kBuilt;
 constexpr CommandStatus kPlayer = CommandStatus::kBuiltInPlayer;
-constexpr CommandStatus kNotBuilt = CommandStatus::kNotBuilt;
 constexpr CommandStatus kNothing = CommandStatus::kDoesNothing;
 
 // 0 to 3 and 120 are block statements; the statement engine runs them and lets the rest of

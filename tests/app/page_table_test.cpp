@@ -119,7 +119,7 @@ TEST_F(PageTableTest, ShowPageByNameSwitchesToThePageInTheOldOnesPlace) {
 
 // The offscreen screen grabs a window from its backing store, so this sees what the store holds.
 QImage StoredPicture(TKVForm& form) {
-  QTest::qWaitForWindowExposed(&form);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
   QApplication::processEvents();
   return form.screen()->grabWindow(form.winId()).toImage();
 }
