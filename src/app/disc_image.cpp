@@ -2,11 +2,9 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,8 @@
 #include <string>
 
 #include "app/disc_presentation.h"
+#include "services/digests.h"
+#include "services/runtime_library.h"
 
 namespace orvessa::app {
 namespace {
@@ -23,22 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string HexSha256Of(std::istream& in) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                  EVP_MD_CTX_free);
-  EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
-  std::array<char, 1 << 20> buffer;
-  while (in) {
-    in.read(buffer.data(), buffer.size());
-    EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
-  }
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest;
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context.get(), digest.data(), &length);
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += "0123456789abcdef"[digest[i] >> 4];
-    hex += "0123456789abcdef"[digest[i] & 15];
-  }
+  std::string hex = services::Sha256Hex(in);
+  if (hex.empty()) throw DiscError("disc images cannot be read: libcrypto is missing");
   return hex;
 }
 
@@ -66,7 +52,47 @@ void WriteAtomically(const fs::path& file, const std::string& text) {
   fs::rename(partial, file);
 }
 
-using ArchivePointer = std::unique_ptr<archive, decltype(&archive_read_free)>;
+// Disc images are rare: libarchive is opened on the first one.
+struct Archive {
+  decltype(&archive_read_new) read_new = nullptr;
+  decltype(&archive_read_free) read_free = nullptr;
+  decltype(&archive_read_support_format_iso9660) support_iso9660 = nullptr;
+  decltype(&archive_read_open_filename) open_filename = nullptr;
+  decltype(&archive_read_next_header) next_header = nullptr;
+  decltype(&archive_read_data_block) data_block = nullptr;
+  decltype(&archive_error_string) error_string = nullptr;
+  decltype(&archive_format) format = nullptr;
+  decltype(&archive_entry_pathname_utf8) pathname_utf8 = nullptr;
+  decltype(&archive_entry_pathname) pathname = nullptr;
+  decltype(&archive_entry_hardlink) hardlink = nullptr;
+  decltype(&archive_entry_filetype) filetype = nullptr;
+  std::string error;
+};
+
+const Archive& LoadArchive() {
+  static const Archive api = [] {
+    services::RuntimeLibrary library("libarchive.so.13");
+    Archive loaded;
+    library.Find("archive_read_new", loaded.read_new);
+    library.Find("archive_read_free", loaded.read_free);
+    library.Find("archive_read_support_format_iso9660", loaded.support_iso9660);
+    library.Find("archive_read_open_filename", loaded.open_filename);
+    library.Find("archive_read_next_header", loaded.next_header);
+    library.Find("archive_read_data_block", loaded.data_block);
+    library.Find("archive_error_string", loaded.error_string);
+    library.Find("archive_format", loaded.format);
+    library.Find("archive_entry_pathname_utf8", loaded.pathname_utf8);
+    library.Find("archive_entry_pathname", loaded.pathname);
+    library.Find("archive_entry_hardlink", loaded.hardlink);
+    library.Find("archive_entry_filetype", loaded.filetype);
+    loaded.error = library.Error();
+    return loaded;
+  }();
+  if (!api.error.empty()) throw DiscError("disc images cannot be read: " + api.error);
+  return api;
+}
+
+using ArchivePointer = std::unique_ptr<archive, decltype(Archive::read_free)>;
 
 // The entry's place below `root`; nothing for a name that would leave it.
 std::optional<fs::path> Destination(const fs::path& root, const char* name) {
@@ -76,49 +102,50 @@ std::optional<fs::path> Destination(const fs::path& root, const char* name) {
   return root / relative;
 }
 
-const char* EntryName(archive_entry* entry) {
-  const char* utf8 = archive_entry_pathname_utf8(entry);
-  return utf8 != nullptr ? utf8 : archive_entry_pathname(entry);
+const char* EntryName(const Archive& api, archive_entry* entry) {
+  const char* utf8 = api.pathname_utf8(entry);
+  return utf8 != nullptr ? utf8 : api.pathname(entry);
 }
 
-void CopyData(archive* reader, const fs::path& file) {
+void CopyData(const Archive& api, archive* reader, const fs::path& file) {
   std::ofstream out(file, std::ios::binary);
   const void* block = nullptr;
   std::size_t size = 0;
   la_int64_t offset = 0;
   int status;
-  while ((status = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
+  while ((status = api.data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
     out.seekp(offset);
     out.write(static_cast<const char*>(block), static_cast<std::streamsize>(size));
   }
-  if (status != ARCHIVE_EOF) throw DiscError(archive_error_string(reader));
+  if (status != ARCHIVE_EOF) throw DiscError(api.error_string(reader));
   if (!out) throw DiscError("cannot write " + file.string());
 }
 
 void Unpack(const fs::path& image, const fs::path& root) {
-  ArchivePointer reader(archive_read_new(), archive_read_free);
-  archive_read_support_format_iso9660(reader.get());
+  const Archive& api = LoadArchive();
+  ArchivePointer reader(api.read_new(), api.read_free);
+  api.support_iso9660(reader.get());
   const std::string not_iso = image.string() + " is not an ISO 9660 disc image";
-  if (archive_read_open_filename(reader.get(), image.c_str(), 1 << 20) != ARCHIVE_OK) {
+  if (api.open_filename(reader.get(), image.c_str(), 1 << 20) != ARCHIVE_OK) {
     throw DiscError(not_iso);
   }
   fs::create_directories(root);
   archive_entry* entry = nullptr;
   int status;
-  while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-    const auto destination = Destination(root, EntryName(entry));
+  while ((status = api.next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+    const auto destination = Destination(root, EntryName(api, entry));
     if (!destination) continue;
     fs::create_directories(destination->parent_path());
-    if (const auto target = Destination(root, archive_entry_hardlink(entry))) {
+    if (const auto target = Destination(root, api.hardlink(entry))) {
       fs::copy_file(*target, *destination, fs::copy_options::overwrite_existing);
-    } else if (archive_entry_filetype(entry) == AE_IFDIR) {
+    } else if (api.filetype(entry) == AE_IFDIR) {
       fs::create_directories(*destination);
-    } else if (archive_entry_filetype(entry) == AE_IFREG) {
-      CopyData(reader.get(), *destination);
+    } else if (api.filetype(entry) == AE_IFREG) {
+      CopyData(api, reader.get(), *destination);
     }
   }
   if (status != ARCHIVE_EOF ||
-      (archive_format(reader.get()) & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_FORMAT_ISO9660) {
+      (api.format(reader.get()) & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_FORMAT_ISO9660) {
     throw DiscError(not_iso);
   }
 }

@@ -4,7 +4,7 @@
 
 #include "script/copy_text.h"
 #include "script/function_call.h"
-#include "services/md5.h"
+#include "services/digests.h"
 #include "text/ascii_case.h"
 #include "text/fields.h"
 #include "text/number_bases.h"
