@@ -1,11 +1,11 @@
 #include "services/folder_files.h"
 
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 namespace orvessa::services {
 namespace {
@@ -35,16 +35,24 @@ bool CopyUnsupported(int error) {
   return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
 }
 
-bool SendRange(int source, off_t offset, std::uint64_t left, int target) {
-  // One call moves at most about 2 GB.
-  constexpr std::uint64_t kLargestCall = 0x7ffff000;
+// Through a buffer of about half a core's cache: for a source that does not start on a page
+// boundary, as resources inside a presentation never do, this measured faster than the kernel's
+// own copy, which then straddles two pages for every page it writes.
+bool CopyThroughBuffer(int source, off_t offset, std::uint64_t left, int target) {
+  constexpr std::size_t kBufferSize = 256 * 1024;
+  const auto buffer = std::make_unique<char[]>(kBufferSize);
   while (left > 0) {
-    const ssize_t sent =
-        ::sendfile(target, source, &offset, static_cast<std::size_t>(std::min(left, kLargestCall)));
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent == 0) errno = EIO;
-    if (sent <= 0) return false;
-    left -= static_cast<std::uint64_t>(sent);
+    const ssize_t read =
+        ::pread(source, buffer.get(),
+                static_cast<std::size_t>(std::min<std::uint64_t>(left, kBufferSize)), offset);
+    if (read < 0 && errno == EINTR) continue;
+    if (read == 0) errno = EIO;  // the file is shorter than its directory said
+    if (read <= 0) return false;
+    if (!WriteAll(target, std::string_view(buffer.get(), static_cast<std::size_t>(read)))) {
+      return false;
+    }
+    offset += read;
+    left -= static_cast<std::uint64_t>(read);
   }
   return true;
 }
@@ -52,12 +60,16 @@ bool SendRange(int source, off_t offset, std::uint64_t left, int target) {
 bool CopyRange(FileRange range, int target) {
   auto offset = static_cast<off_t>(range.offset);
   std::uint64_t left = range.length;
+  static const long page_size = ::sysconf(_SC_PAGESIZE);
+  // Aligned, the kernel copies page for page and some file systems share the blocks instead.
+  if (offset % page_size != 0) return CopyThroughBuffer(range.descriptor, offset, left, target);
   while (left > 0) {
     const ssize_t copied = ::copy_file_range(range.descriptor, &offset, target, nullptr,
                                              static_cast<std::size_t>(left), 0);
     if (copied < 0 && errno == EINTR) continue;
-    if (copied < 0 && CopyUnsupported(errno))
-      return SendRange(range.descriptor, offset, left, target);
+    if (copied < 0 && CopyUnsupported(errno)) {
+      return CopyThroughBuffer(range.descriptor, offset, left, target);
+    }
     if (copied == 0) errno = EIO;
     if (copied <= 0) return false;
     left -= static_cast<std::uint64_t>(copied);

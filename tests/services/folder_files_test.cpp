@@ -79,9 +79,12 @@ TEST_F(FolderFilesTest, NamesThatAreNotOneWritableComponentFail) {
   EXPECT_FALSE(IsNameError(std::make_error_code(std::errc::no_space_on_device)));
 }
 
-// The kernel copies within one file system, and between two (a memory file here) falls back.
+// The kernel copies within one file system, and between two (a memory file here) falls back;
+// stretches that start off a page boundary go through a buffer, several buffers' worth here.
 TEST_F(FolderFilesTest, AStretchOfAnOpenFileIsCopied) {
-  const std::string content = "0123456789abcdef";
+  std::string content(600'000, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 % 251);
+  const std::uint64_t size = content.size();
   const int on_disk = ::open(temp.Write("source.bin", content).c_str(), O_RDONLY | O_CLOEXEC);
   const int in_memory = ::memfd_create("source", MFD_CLOEXEC);
   ASSERT_GE(on_disk, 0);
@@ -89,7 +92,9 @@ TEST_F(FolderFilesTest, AStretchOfAnOpenFileIsCopied) {
   ASSERT_EQ(::write(in_memory, content.data(), content.size()),
             static_cast<ssize_t>(content.size()));
   const FolderFiles files(folder(), FolderLink::kRefuse);
-  const struct { std::uint64_t offset, length; } stretches[] = {{0, 16}, {3, 7}, {15, 1}, {16, 0}};
+  const struct {
+    std::uint64_t offset, length;
+  } stretches[] = {{0, size}, {3, 7}, {4096, 300'000}, {1, size - 2}, {size - 1, 1}, {size, 0}};
   for (const int source : {on_disk, in_memory}) {
     for (const auto& stretch : stretches) {
       SCOPED_TRACE(std::to_string(source) + " at " + std::to_string(stretch.offset));
@@ -97,9 +102,12 @@ TEST_F(FolderFilesTest, AStretchOfAnOpenFileIsCopied) {
       EXPECT_EQ(ReadFileBytes(folder() / "copy.bin"),
                 content.substr(stretch.offset, stretch.length));
     }
-    // A stretch running past the end leaves no short file behind.
-    EXPECT_EQ(files.Write("short.bin", FileRange{source, 10, 7}), std::errc::io_error);
-    EXPECT_FALSE(std::filesystem::exists(folder() / "short.bin"));
+    // A stretch running past the end leaves no short file behind, aligned or not.
+    for (const std::uint64_t offset : {std::uint64_t{0}, std::uint64_t{10}}) {
+      EXPECT_EQ(files.Write("short.bin", FileRange{source, offset, size - offset + 1}),
+                std::errc::io_error);
+      EXPECT_FALSE(std::filesystem::exists(folder() / "short.bin"));
+    }
   }
   ::close(on_disk);
   ::close(in_memory);
