@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAudioDevice>
+#include <utility>
 
 #include "objects/media_back_end.h"
 

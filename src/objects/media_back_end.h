@@ -11,7 +11,8 @@
 #include "objects/video_frames.h"
 
 // What the player asks of the media framework, which lives in the media module (see
-// objects/media_module.h): this header is all the module and the player share.
+// objects/media_module.h): this header, with the frames' own, is all the module and the player
+// share.
 namespace orvessa::objects {
 
 enum class MediaStatus { kNoMedia, kPending, kLoaded, kEnd, kInvalid };

@@ -39,8 +39,8 @@ class MediaGraph : public QObject {
   explicit MediaGraph(QObject* parent = nullptr, BackEndSource back_end = MediaModule);
   ~MediaGraph() override;
 
-  // Loads the media back end (the first player costs tens of milliseconds) once, so that the
-  // first play starts as fast as later ones.
+  // Loads the media module and its back end (the first player costs tens of milliseconds) once,
+  // so that the first play starts as fast as later ones.
   static void PrepareBackEnd();
 
   // Stops and forgets the file.
