@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. The layers, from the
-# bottom: text, services, container, script, objects, then app and web side by side. Nothing
-# outside web includes web's headers: the player loads that module, it never links it.
+# bottom: text, services, container, script, objects, then app, web and media side by side.
+# Nothing outside web or media includes their headers: the player loads those modules, it never
+# links them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
@@ -12,7 +13,7 @@ rank() {
     container) echo 2 ;;
     script) echo 3 ;;
     objects) echo 4 ;;
-    app | web) echo 5 ;;
+    app | web | media) echo 5 ;;
     *) echo -1 ;;
   esac
 }
@@ -26,8 +27,9 @@ while IFS= read -r -d '' file; do
   own=$(rank "$(layer_of "$file")")
   while IFS= read -r header; do
     included=$(rank "$(layer_of "$header")")
-    if [[ $(layer_of "$header") == web && $(layer_of "$file") != web ]]; then
-      echo "$file includes $header of the web module, which is loaded, not linked" >&2
+    module=$(layer_of "$header")
+    if [[ ($module == web || $module == media) && $(layer_of "$file") != "$module" ]]; then
+      echo "$file includes $header of the $module module, which is loaded, not linked" >&2
       status=1
     elif ((included > own)); then
       echo "$file includes $header, a layer above its own" >&2

@@ -1,12 +1,5 @@
 #include "app/tone_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -16,6 +9,8 @@
 #include <thread>
 
 #include "app/main_thread_call.h"
+#include "objects/media_back_end.h"
+#include "objects/media_module.h"
 #include "script/terminate_request.h"
 
 namespace orvessa::app {
@@ -25,36 +20,6 @@ constexpr double kLowestHeard = 20;
 constexpr double kHighestHeard = 20000;
 constexpr double kLevel = 0.3 * 32767;
 constexpr std::int64_t kFadeSamples = kToneSampleRate / 200;  // 5 ms
-
-QAudioFormat ToneFormat() {
-  QAudioFormat format;
-  format.setSampleRate(kToneSampleRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  return format;
-}
-
-// Runs on its own thread until `stop`: the sink pulls the samples from its event loop.
-void FeedSink(const QAudioDevice& device, const QByteArray& samples,
-              const std::atomic<bool>& stop) {
-  QEventLoop loop;
-  std::unique_ptr<QAudioSink> sink;
-  QBuffer buffer;
-  buffer.setData(samples);
-  buffer.open(QIODevice::ReadOnly);
-  if (!device.isNull() && device.isFormatSupported(ToneFormat())) {
-    sink = std::make_unique<QAudioSink>(device, ToneFormat());
-    sink->start(&buffer);
-  }
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (stop.load()) loop.quit();
-  });
-  poll.start();
-  loop.exec();
-  if (sink) sink->stop();
-}
 
 }  // namespace
 
@@ -79,12 +44,18 @@ void PlayTone(double frequency, std::chrono::milliseconds duration,
   const QByteArray samples = ToneSamples(frequency, duration);
   // The media back end's device list and sound server link belong to the main thread: the
   // first look at them makes them there, not on the feeding thread that ends with the tone.
-  const QAudioDevice device = OnMainThread([] { return QMediaDevices::defaultAudioOutput(); });
+  const std::unique_ptr<objects::AudioOutput> output =
+      OnMainThread([]() -> std::unique_ptr<objects::AudioOutput> {
+        objects::MediaBackEnd* back_end = objects::MediaModule();
+        return back_end == nullptr ? nullptr : back_end->DefaultAudioOutput();
+      });
   std::atomic<bool> stop = false;
-  std::thread feeder([&] { FeedSink(device, samples, stop); });
+  // The sound is fed from a thread of its own; without an output the tone is a silent wait.
+  std::thread feeder;
+  if (output) feeder = std::thread([&] { output->Play(samples, kToneSampleRate, stop); });
   termination.WaitFor(duration);
   stop = true;
-  feeder.join();
+  if (feeder.joinable()) feeder.join();
 }
 
 }  // namespace orvessa::app

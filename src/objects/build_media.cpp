@@ -96,7 +96,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   graph.SetVolume(record.Volume);
   BindTrackBar(track, graph);
   video.FilterGraph = &graph;
-  graph.SetVideoSink([video = QPointer<TKVVideo>(&video)]() -> QVideoSink* {
+  graph.SetVideoSink([video = QPointer<TKVVideo>(&video)]() -> VideoFrames* {
     return video ? &video->Sink() : nullptr;
   });
   video.Loop = record.Loop;

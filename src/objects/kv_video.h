@@ -2,15 +2,13 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QVideoFrame>
 #include <QWidget>
 #include <string>
 
 #include "objects/media_graph.h"
 #include "objects/page_object.h"
 #include "objects/stacking.h"
-
-class QVideoSink;
+#include "objects/video_frames.h"
 
 namespace orvessa::objects {
 
@@ -21,8 +19,8 @@ class TKVVideo : public QWidget, public WindowedControl, public PageObject {
   explicit TKVVideo(QWidget* parent = nullptr);
   ObjectKind Kind() const override { return ObjectKind::kVideo; }
 
-  // Where the graph sends its frames; made on first use, as making it loads the media back end.
-  QVideoSink& Sink();
+  // Where the graph sends its frames.
+  VideoFrames& Sink() { return frames_; }
   // Forgets the last frame: an idle video window is black.
   void ClearFrame();
   // Paints the current frame over `target`, as this window does; black without one.
@@ -46,8 +44,7 @@ class TKVVideo : public QWidget, public WindowedControl, public PageObject {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QVideoSink* sink_ = nullptr;
-  QVideoFrame frame_;
+  VideoFrames frames_;
   QPointer<QWidget> mirror_;
 };
 

@@ -1,13 +1,10 @@
 #include "objects/media_graph.h"
 
-#include <QAudioOutput>
 #include <QEventLoop>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoSink>
 #include <algorithm>
 
+#include "objects/media_back_end.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
 
@@ -21,14 +18,19 @@ constexpr int kOpenTimeoutMs = 10000;
 constexpr int kStartWatchMs = 2;
 constexpr std::int64_t kHundredNsPerMs = 10000;
 
-bool Settled(QMediaPlayer::MediaStatus status) {
-  return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia ||
-         status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
+bool Settled(MediaStatus status) {
+  return status == MediaStatus::kLoaded || status == MediaStatus::kInvalid ||
+         status == MediaStatus::kEnd;
+}
+
+float BackEndVolume(int volume) {
+  return static_cast<float>(volume) / kFullVolume;
 }
 
 }  // namespace
 
-MediaGraph::MediaGraph(QObject* parent) : QObject(parent) {
+MediaGraph::MediaGraph(QObject* parent, BackEndSource back_end)
+    : QObject(parent), back_end_(back_end) {
   start_watch_.setInterval(kStartWatchMs);
   connect(&start_watch_, &QTimer::timeout, this, [this] { StartWatchTick(); });
 }
@@ -39,27 +41,22 @@ void MediaGraph::PrepareBackEnd() {
   static bool prepared = false;
   if (prepared) return;
   prepared = true;
-  QMediaPlayer player;
-  QAudioOutput output;
-  player.setAudioOutput(&output);
+  if (MediaBackEnd* back_end = MediaModule()) back_end->Prepare();
 }
 
 void MediaGraph::Activate() {
   active_ = true;
   if (player_ != nullptr) return;
-  // Children of the graph, so that they go with it even when a deferred delete never runs.
-  player_ = new QMediaPlayer(this);
-  audio_ = new QAudioOutput(player_);
-  audio_->setVolume(static_cast<float>(volume_) / kFullVolume);
-  player_->setAudioOutput(audio_);
-  if (video_sink_) player_->setVideoSink(video_sink_());
-  connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-          [this](QMediaPlayer::MediaStatus status) { MediaStatusChanged(status); });
-  connect(player_, &QMediaPlayer::errorOccurred, this,
-          [this](QMediaPlayer::Error, const QString& text) {
-            services::DebugLine(services::DebugChannel::kMedia,
-                                objectName().toStdString() + ": " + text.toStdString());
-          });
+  MediaBackEnd* back_end = back_end_();
+  if (back_end == nullptr) return;
+  player_ = back_end->CreatePlayer();
+  player_->SetVolume(BackEndVolume(volume_));
+  SendFramesToSink();
+  player_->OnStatusChanged = [this](MediaStatus status) { MediaStatusChanged(status); };
+  player_->OnError = [this](const std::string& text) {
+    services::DebugLine(services::DebugChannel::kMedia, objectName().toStdString() + ": " + text);
+    for (QEventLoop* wait : open_waits_) wait->quit();
+  };
 }
 
 void MediaGraph::Deactivate() {
@@ -72,9 +69,8 @@ void MediaGraph::Deactivate() {
 void MediaGraph::Clear() {
   at_end_ = false;
   if (player_ != nullptr) {
-    player_->stop();
-    // An empty source closes the file.
-    player_->setSource(QUrl());
+    player_->Stop();
+    player_->Close();
   }
   SetState(State::kUninitialised);
 }
@@ -86,26 +82,26 @@ void MediaGraph::RenderFile(const std::filesystem::path& file, const std::string
   if (!std::filesystem::is_regular_file(file, error)) {
     throw MediaError("Cannot open the media file " + shown_name);
   }
-  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  if (!Settled(player_->mediaStatus())) {
+  if (player_ == nullptr) {
+    throw MediaError("Cannot play the media file " + shown_name + ": no media back end");
+  }
+  player_->Open(file);
+  if (!Settled(player_->Status())) {
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](auto status) {
-      // No media: a script cleared the graph meanwhile.
-      if (Settled(status) || status == QMediaPlayer::NoMedia) loop.quit();
-    });
-    connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
     timeout.start(kOpenTimeoutMs);
+    open_waits_.push_back(&loop);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    open_waits_.pop_back();
   }
-  if (player_->source().isEmpty()) {
+  if (!player_->HasSource()) {
     throw MediaError("The media file " + shown_name + " was closed");
   }
-  const QMediaPlayer::MediaStatus status = player_->mediaStatus();
-  if (status == QMediaPlayer::InvalidMedia || player_->error() != QMediaPlayer::NoError) {
-    const std::string why = services::Utf8ToCp1256(player_->errorString().toStdString());
+  const MediaStatus status = player_->Status();
+  if (status == MediaStatus::kInvalid || player_->Failed()) {
+    const std::string why = services::Utf8ToCp1256(player_->ErrorText());
     Clear();
     throw MediaError("Cannot play the media file " + shown_name + (why.empty() ? "" : ": " + why));
   }
@@ -118,14 +114,11 @@ void MediaGraph::RenderFile(const std::filesystem::path& file, const std::string
 
 void MediaGraph::Play() {
   if (player_ == nullptr || !active_) return;
-  if (state_ == State::kPlaying &&
-      (at_end_ || player_->playbackState() == QMediaPlayer::PlayingState)) {
-    return;
-  }
+  if (state_ == State::kPlaying && (at_end_ || player_->Playing())) return;
   SetState(State::kPlaying);
-  if (at_end_ || player_->source().isEmpty()) return;
-  run_start_ms_ = player_->position();
-  player_->play();
+  if (at_end_ || !player_->HasSource()) return;
+  run_start_ms_ = player_->Position();
+  player_->Play();
   start_watch_.start();
   if (OnRunningChanged) OnRunningChanged(true);
 }
@@ -133,7 +126,7 @@ void MediaGraph::Play() {
 void MediaGraph::Pause() {
   if (player_ == nullptr) return;
   start_watch_.stop();
-  player_->pause();
+  player_->Pause();
   SetState(State::kPaused);
   if (OnRunningChanged) OnRunningChanged(false);
 }
@@ -142,41 +135,48 @@ void MediaGraph::Stop() {
   if (player_ == nullptr) return;
   start_watch_.stop();
   at_end_ = false;
-  player_->stop();
+  player_->Stop();
   if (state_ != State::kUninitialised) SetState(State::kStopped);
   if (OnRunningChanged) OnRunningChanged(false);
 }
 
 void MediaGraph::SetVolume(int volume) {
   volume_ = std::clamp(volume, 0, kFullVolume);
-  if (audio_ != nullptr) audio_->setVolume(static_cast<float>(volume_) / kFullVolume);
+  if (player_ != nullptr) player_->SetVolume(BackEndVolume(volume_));
 }
 
 void MediaGraph::Seek(std::int64_t position) {
   if (player_ == nullptr) return;
   at_end_ = false;
   const std::int64_t ms = std::max<std::int64_t>(0, position / kHundredNsPerMs);
-  player_->setPosition(ms);
+  player_->SetPosition(ms);
   // The run that follows counts from here.
   run_start_ms_ = ms;
 }
 
 std::int64_t MediaGraph::PositionMs() const {
   if (player_ == nullptr) return 0;
-  return at_end_ ? player_->duration() : player_->position();
+  return at_end_ ? player_->Duration() : player_->Position();
 }
 
 std::int64_t MediaGraph::DurationMs() const {
-  return player_ == nullptr ? 0 : player_->duration();
+  return player_ == nullptr ? 0 : player_->Duration();
 }
 
 bool MediaGraph::HasVideo() const {
-  return player_ != nullptr && player_->hasVideo();
+  return player_ != nullptr && player_->HasVideo();
 }
 
-void MediaGraph::SetVideoSink(std::function<QVideoSink*()> sink) {
+void MediaGraph::SetVideoSink(std::function<VideoFrames*()> sink) {
   video_sink_ = std::move(sink);
-  if (player_ != nullptr && video_sink_) player_->setVideoSink(video_sink_());
+  if (player_ != nullptr) SendFramesToSink();
+}
+
+void MediaGraph::SendFramesToSink() {
+  if (!video_sink_) return;
+  player_->SendFramesTo([this](VideoFrames::Frame frame) {
+    if (VideoFrames* frames = video_sink_()) frames->Receive(std::move(frame));
+  });
 }
 
 void MediaGraph::SetState(State state) {
@@ -185,7 +185,7 @@ void MediaGraph::SetState(State state) {
 }
 
 void MediaGraph::StartWatchTick() {
-  if (player_ != nullptr && player_->position() == run_start_ms_) return;
+  if (player_ != nullptr && player_->Position() == run_start_ms_) return;
   ReportStarted();
 }
 
@@ -194,8 +194,12 @@ void MediaGraph::ReportStarted() {
   if (OnClockChanged) OnClockChanged();
 }
 
-void MediaGraph::MediaStatusChanged(int status) {
-  if (status != QMediaPlayer::EndOfMedia || state_ != State::kPlaying) return;
+void MediaGraph::MediaStatusChanged(MediaStatus status) {
+  // No media: a script cleared the graph meanwhile.
+  if (Settled(status) || status == MediaStatus::kNoMedia) {
+    for (QEventLoop* wait : open_waits_) wait->quit();
+  }
+  if (status != MediaStatus::kEnd || state_ != State::kPlaying) return;
   // Media too short to be seen moving has still started.
   if (start_watch_.isActive()) ReportStarted();
   at_end_ = true;

@@ -5,13 +5,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoSink;
+#include "objects/media_module.h"
+#include "objects/video_frames.h"
+
+class QEventLoop;
 
 namespace orvessa::objects {
+
+class MediaPlayerBackEnd;
+enum class MediaStatus;
 
 // A media file that cannot be played: missing, unreadable, or no decoder for it.
 class MediaError : public std::runtime_error {
@@ -19,18 +25,22 @@ class MediaError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A playing graph in the legacy sense on a Qt media player: the operations and states scripts
-// rely on (clear, deactivate, activate, render, run, pause, stop, state, rewind, seek) and its two
-// events, the clock starting (playback has really begun) and the end of the media.
+// A playing graph in the legacy sense on a player of the media back end: the operations and states
+// scripts rely on (clear, deactivate, activate, render, run, pause, stop, state, rewind, seek) and
+// its two events, the clock starting (playback has really begun) and the end of the media.
 class MediaGraph : public QObject {
  public:
   enum class State { kUninitialised, kStopped, kPaused, kPlaying };
 
-  explicit MediaGraph(QObject* parent = nullptr);
+  using BackEndSource = MediaBackEnd* (*)();
+
+  // The player comes from `back_end` when the graph is first activated; without a back end
+  // every file fails to render.
+  explicit MediaGraph(QObject* parent = nullptr, BackEndSource back_end = MediaModule);
   ~MediaGraph() override;
 
-  // Loads the media back end (the first player costs tens of milliseconds) once, so that the
-  // first play starts as fast as later ones.
+  // Loads the media module and its back end (the first player costs tens of milliseconds) once,
+  // so that the first play starts as fast as later ones.
   static void PrepareBackEnd();
 
   // Stops and forgets the file.
@@ -63,9 +73,8 @@ class MediaGraph : public QObject {
   std::int64_t DurationMs() const;
   bool HasVideo() const;
 
-  // Where video frames go, asked for when the player is made: making a sink loads the media
-  // back end, which a page that is only being built should not wait for.
-  void SetVideoSink(std::function<QVideoSink*()> sink);
+  // Where video frames go, asked for with each frame: the window may be gone meanwhile.
+  void SetVideoSink(std::function<VideoFrames*()> sink);
 
   // Playback has really started after a Play: the first position past the start of the run.
   std::function<void()> OnClockChanged;
@@ -78,11 +87,11 @@ class MediaGraph : public QObject {
   void SetState(State state);
   void StartWatchTick();
   void ReportStarted();
-  void MediaStatusChanged(int status);
+  void MediaStatusChanged(MediaStatus status);
+  void SendFramesToSink();
 
-  QMediaPlayer* player_ = nullptr;
-  QAudioOutput* audio_ = nullptr;
-  std::function<QVideoSink*()> video_sink_;
+  BackEndSource back_end_;
+  std::function<VideoFrames*()> video_sink_;
   State state_ = State::kUninitialised;
   int volume_ = 10000;
   bool at_end_ = false;
@@ -90,6 +99,10 @@ class MediaGraph : public QObject {
   // Runs only while a run has not moved from where it started.
   QTimer start_watch_;
   std::int64_t run_start_ms_ = 0;
+  // The loops that wait for files to open, innermost last.
+  std::vector<QEventLoop*> open_waits_;
+  // Last, so that it goes first: its callbacks reach into the members above.
+  std::unique_ptr<MediaPlayerBackEnd> player_;
 };
 
 }  // namespace orvessa::objects
