@@ -2,9 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-
 #include "objects/media_back_end.h"
+#include "objects/module_location.h"
 #include "services/debug_log.h"
 
 namespace orvessa::objects {
@@ -32,10 +31,7 @@ MediaBackEnd* MediaModule() {
 }
 
 std::string MediaModulePath() {
-  const std::filesystem::path installed = ORVESSA_INSTALLED_MEDIA_MODULE;
-  std::error_code error;
-  return std::filesystem::exists(installed, error) ? installed.string()
-                                                   : std::string(ORVESSA_BUILD_TREE_MEDIA_MODULE);
+  return ModuleLocation("orvessa_media.so", "src/media");
 }
 
 }  // namespace orvessa::objects

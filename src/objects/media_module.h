@@ -15,7 +15,7 @@ MediaBackEnd* MediaModule();
 // Loads the module at `path`; null, after a line on the loader channel, when it cannot.
 MediaBackEnd* LoadMediaModule(const std::string& path);
 
-// Where the module is looked for: beside the installed player, else in this build.
+// Where the module is looked for (see module_location.h).
 std::string MediaModulePath();
 
 }  // namespace orvessa::objects

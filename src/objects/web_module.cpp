@@ -2,8 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-
+#include "objects/module_location.h"
 #include "objects/shared_gl_contexts.h"
 #include "objects/web_view.h"
 #include "services/debug_log.h"
@@ -36,10 +35,7 @@ CreateFunction LoadModule() {
 }  // namespace
 
 std::string WebModulePath() {
-  const std::filesystem::path installed = ORVESSA_INSTALLED_WEB_MODULE;
-  std::error_code error;
-  return std::filesystem::exists(installed, error) ? installed.string()
-                                                   : std::string(ORVESSA_BUILD_TREE_WEB_MODULE);
+  return ModuleLocation("orvessa_web.so", "src/web");
 }
 
 WebView* CreateWebView(QWidget* parent) {

@@ -1,0 +1,24 @@
+#include "objects/module_location.h"
+
+namespace orvessa::objects {
+
+std::string ModuleLocationFor(const std::filesystem::path& program, const std::string& file_name,
+                              const std::string& build_tree_folder) {
+  const std::filesystem::path build_tree = ORVESSA_BUILD_TREE_ROOT;
+  const auto [tree_end, unused] =
+      std::mismatch(build_tree.begin(), build_tree.end(), program.begin(), program.end());
+  if (tree_end == build_tree.end()) {
+    return (build_tree / build_tree_folder / file_name).string();
+  }
+  return (program.parent_path() / ORVESSA_MODULES_FROM_BINDIR / file_name)
+      .lexically_normal()
+      .string();
+}
+
+std::string ModuleLocation(const std::string& file_name, const std::string& build_tree_folder) {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return ModuleLocationFor(program, file_name, build_tree_folder);
+}
+
+}  // namespace orvessa::objects
