@@ -41,7 +41,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvtext");
   auto& text = RenameClone<TKVText>(context.window, "new_kelovarin_new_text",
                                     ComponentName("OBJ", object.name));
-  text.setVisible(record.visible);
   text.setWordWrap(record.word_wrap);
   SetFontStyle(text, record.bold, record.italic, record.underline, record.strike_out);
   text.ColorNormal = record.ColorNormal;
@@ -58,6 +57,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
   text.ColorClick = record.ColorClick;
 
   SetBounds(text, record.left, record.top, record.width, record.height);
+  // Shown once placed: showing an unplaced control sizes it to its contents first.
+  text.setVisible(record.visible);
   text.setEnabled(record.enabled);
   SetHint(text, object);
   SetFontFace(text, record.font_name, record.font_size);
@@ -77,7 +78,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvedit");
   auto& edit = RenameClone<TKVEdit>(context.window, "new_kelovarin_new_edit",
                                     ComponentName("OBJ", object.name));
-  edit.setVisible(record.visible);
   SetTabStop(edit, record.tab_stop);
   edit.setReadOnly(record.read_only);
   edit.AutoSelect = record.select_all_on_entry;
@@ -102,6 +102,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   edit.ColorEnterF = record.ColorEnterF;
 
   SetBounds(edit, record.left, record.top, record.width, record.height);
+  edit.setVisible(record.visible);
   SetHint(edit, object);
   // The font comes first: laying the text out in a font without its script costs a fallback
   // search at start-up.
@@ -126,7 +127,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvbutton");
   auto& button = RenameClone<TKVButton>(context.window, "new_kelovarin_new_button",
                                         ComponentName("OBJ", object.name));
-  button.setVisible(record.visible);
   SetTabStop(button, record.tab_stop);
   button.setDefault(record.default_button);
   button.setEnabled(record.enabled);
@@ -136,6 +136,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetPaletteColor(button, QPalette::ButtonText, record.font_color);
 
   SetBounds(button, record.left, record.top, record.width, record.height);
+  button.setVisible(record.visible);
   SetHint(button, object);
   SetFontFace(button, record.font_name, record.font_size);
   button.setText(FromCp1256(record.caption));
@@ -154,7 +155,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvlistbox");
   auto& list = RenameClone<TKVListBox>(context.window, "new_kelovarin_new_listbox",
                                        ComponentName("OBJ", object.name));
-  list.setVisible(record.visible);
   SetTabStop(list, record.tab_stop);
   list.SetSorted(record.sorted);
   list.setEnabled(record.enabled);
@@ -172,6 +172,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   }
 
   SetBounds(list, record.left, record.top, record.width, record.height);
+  list.setVisible(record.visible);
   SetHint(list, object);
   SetFontFace(list, record.font_name, record.font_size);
   SetTabOrder(list, record.tab_order);

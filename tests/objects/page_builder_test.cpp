@@ -400,5 +400,38 @@ TEST_F(PageBuilding, TabOrderMovesEachControlToItsPlace) {
   EXPECT_EQ(sequence, (std::vector<QString>{"OBJB", "OBJC", "OBJA"}));
 }
 
+TEST_F(PageBuilding, TabOrderOfControlsBuiltAmongLabels) {
+  struct Case {
+    std::vector<int> orders;  // of the edits A, B, C in build order, a text before each
+    std::vector<QString> expected;
+  };
+  const std::vector<Case> cases = {
+      {{0, 1, 2}, {"OBJA", "OBJB", "OBJC"}},  {{9, 9, 9}, {"OBJA", "OBJB", "OBJC"}},
+      {{2, 1, 0}, {"OBJC", "OBJA", "OBJB"}},  {{0, 0, 0}, {"OBJC", "OBJB", "OBJA"}},
+      {{-1, 5, 1}, {"OBJA", "OBJC", "OBJB"}},
+  };
+  for (const Case& c : cases) {
+    QWidget page_window;
+    page.objects.clear();
+    const char* names[] = {"A", "B", "C"};
+    for (std::size_t i = 0; i < c.orders.size(); ++i) {
+      Add(std::string("T") + names[i], Placed<container::TextObject>(0, 0, 10, 10));
+      auto edit = Placed<container::EditObject>(0, 0, 10, 10);
+      edit.tab_stop = true;
+      edit.tab_order = c.orders[i];
+      Add(names[i], edit);
+    }
+    BuildPageObjects(page_window, 2, project, page, services);
+    std::vector<QString> sequence;
+    for (QWidget* w = page_window.nextInFocusChain(); w != &page_window;
+         w = w->nextInFocusChain()) {
+      if (w->parentWidget() == &page_window && w->focusPolicy() != Qt::NoFocus) {
+        sequence.push_back(w->objectName());
+      }
+    }
+    EXPECT_EQ(sequence, c.expected) << c.orders[0] << " " << c.orders[1] << " " << c.orders[2];
+  }
+}
+
 }  // namespace
 }  // namespace orvessa::objects
