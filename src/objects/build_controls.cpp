@@ -34,6 +34,15 @@ void SetBevels(Control& control, const Record& record) {
   if (auto kind = text::BevelKindFromCode(record.bevel_kind)) control.BevelKind = *kind;
 }
 
+// Face and style in one change of the font: every change lays the control out again.
+template <class Record>
+void SetRecordFont(QWidget& control, const Record& record) {
+  QFont font = control.font();
+  SetFontFace(font, record.font_name, record.font_size);
+  SetFontStyle(font, record.bold, record.italic, record.underline, record.strike_out);
+  control.setFont(font);
+}
+
 }  // namespace
 
 void BuildObject(BuildContext& context, const container::Object& object,
@@ -42,9 +51,9 @@ void BuildObject(BuildContext& context, const container::Object& object,
   auto& text = RenameClone<TKVText>(context.window, "new_kelovarin_new_text",
                                     ComponentName("OBJ", object.name));
   text.setWordWrap(record.word_wrap);
-  SetFontStyle(text, record.bold, record.italic, record.underline, record.strike_out);
   text.ColorNormal = record.ColorNormal;
-  SetPaletteColor(text, QPalette::WindowText, record.ColorNormal);
+  SetPaletteColors(text,
+                   {{QPalette::WindowText, record.ColorNormal}, {QPalette::Window, record.color}});
   SetRightToLeft(text, record.right_to_left);
   text.SetTransparent(record.transparent);
   // Not absolute: right-to-left text mirrors its alignment, as the legacy labels did.
@@ -52,7 +61,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
                     VerticalAlignment(record.vertical_layout));
   text.AutoSize = record.auto_size;
   text.ColorEvents = record.ColorEvents;
-  text.SetColor(record.color);
   text.ColorHover = record.ColorHover;
   text.ColorClick = record.ColorClick;
 
@@ -61,7 +69,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   text.setVisible(record.visible);
   text.setEnabled(record.enabled);
   SetHint(text, object);
-  SetFontFace(text, record.font_name, record.font_size);
+  SetRecordFont(text, record);
   text.setText(FromCp1256(record.caption));
   text.RealCursor = record.RealCursor;
   SetCursorCode(text, record.RealCursor, context.services);
@@ -86,16 +94,15 @@ void BuildObject(BuildContext& context, const container::Object& object,
   edit.ColorEvents = record.ColorEvents;
   edit.AutoSize = record.auto_size;
   edit.Ctl3D = record.three_d;
-  SetFontStyle(edit, record.bold, record.italic, record.underline, record.strike_out);
   edit.SetPasswordChar(record.password_char);
   SetBevels(edit, record);
   if (auto border = text::EditBorderFromCode(record.frame)) {
     edit.setFrame(*border == text::EditBorder::Single);
   }
   edit.ColorNormalF = record.ColorNormalF;
-  SetPaletteColor(edit, QPalette::Text, record.ColorNormalF);
   edit.ColorNormal = record.ColorNormal;
-  SetPaletteColor(edit, QPalette::Base, record.ColorNormal);
+  SetPaletteColors(edit,
+                   {{QPalette::Text, record.ColorNormalF}, {QPalette::Base, record.ColorNormal}});
   edit.ColorHover = record.ColorHover;
   edit.ColorHoverF = record.ColorHoverF;
   edit.ColorEnter = record.ColorEnter;
@@ -106,7 +113,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetHint(edit, object);
   // The font comes first: laying the text out in a font without its script costs a fallback
   // search at start-up.
-  SetFontFace(edit, record.font_name, record.font_size);
+  SetRecordFont(edit, record);
   edit.setText(FromCp1256(record.text));
   if (auto char_case = text::CharCaseFromCode(record.char_case)) edit.SetCharCase(*char_case);
   // 0 is no limit, as it was on the legacy edit.
@@ -132,13 +139,12 @@ void BuildObject(BuildContext& context, const container::Object& object,
   button.setEnabled(record.enabled);
   button.ShowFocusRect = record.focus_rectangle;
   SetRightToLeft(button, record.right_to_left);
-  SetFontStyle(button, record.bold, record.italic, record.underline, record.strike_out);
   SetPaletteColor(button, QPalette::ButtonText, record.font_color);
 
   SetBounds(button, record.left, record.top, record.width, record.height);
   button.setVisible(record.visible);
   SetHint(button, object);
-  SetFontFace(button, record.font_name, record.font_size);
+  SetRecordFont(button, record);
   button.setText(FromCp1256(record.caption));
   SetTabOrder(button, record.tab_order);
   button.RealCursor = record.RealCursor;
@@ -161,9 +167,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   list.SetMultiSelect(record.multi_select);
   list.Ctl3D = record.three_d;
   SetRightToLeft(list, record.right_to_left);
-  SetFontStyle(list, record.bold, record.italic, record.underline, record.strike_out);
-  list.SetColor(record.color);
-  list.SetFontColor(record.font_color);
+  list.SetColors(record.color, record.font_color);
   list.SelColor = record.SelColor;
   list.SelFColor = record.SelFColor;
   SetBevels(list, record);
@@ -174,7 +178,7 @@ void BuildObject(BuildContext& context, const container::Object& object,
   SetBounds(list, record.left, record.top, record.width, record.height);
   list.setVisible(record.visible);
   SetHint(list, object);
-  SetFontFace(list, record.font_name, record.font_size);
+  SetRecordFont(list, record);
   SetTabOrder(list, record.tab_order);
   list.RealCursor = record.RealCursor;
   SetCursorCode(list, record.RealCursor, context.services);

@@ -43,21 +43,17 @@ void SetRightToLeft(QWidget& widget, bool right_to_left) {
   widget.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void SetFontStyle(QWidget& widget, bool bold, bool italic, bool underline, bool strike_out) {
-  QFont font = widget.font();
+void SetFontStyle(QFont& font, bool bold, bool italic, bool underline, bool strike_out) {
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
   font.setStrikeOut(strike_out);
-  widget.setFont(font);
 }
 
-void SetFontFace(QWidget& widget, std::string_view name, int size) {
-  QFont font = widget.font();
+void SetFontFace(QFont& font, std::string_view name, int size) {
   if (!name.empty()) font.setFamily(FromCp1256(name));
   if (size > 0) font.setPointSize(size);
   if (size < 0) font.setPixelSize(-size);
-  widget.setFont(font);
 }
 
 Qt::Alignment AlignmentFlag(text::TextAlign align) {

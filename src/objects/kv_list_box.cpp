@@ -81,12 +81,8 @@ void TKVListBox::AddItem(const QString& text) {
   insertItem(row, text);
 }
 
-void TKVListBox::SetColor(text::Color color) {
-  SetPaletteColor(*this, QPalette::Base, color);
-}
-
-void TKVListBox::SetFontColor(text::Color color) {
-  SetPaletteColor(*this, QPalette::Text, color);
+void TKVListBox::SetColors(text::Color color, text::Color font_color) {
+  SetPaletteColors(*this, {{QPalette::Base, color}, {QPalette::Text, font_color}});
 }
 
 ListItemStyle TKVListBox::ItemStyle() const {

@@ -30,8 +30,8 @@ class TKVListBox : public QListWidget, public WindowedControl, public PageObject
   // A sorted list box puts the item in place, comparing without regard to case.
   void AddItem(const QString& text);
 
-  void SetColor(text::Color color);
-  void SetFontColor(text::Color color);
+  // The background and the items' text.
+  void SetColors(text::Color color, text::Color font_color);
   ListItemStyle ItemStyle() const;
 
   int RealCursor = 0;
