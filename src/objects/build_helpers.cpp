@@ -16,8 +16,13 @@ QString ComponentName(std::string_view prefix, std::string_view name) {
 }
 
 QObject& RenameClone(QWidget& window, const char* clone_name, const QString& name) {
-  auto* clone = window.findChild<QObject*>(clone_name, Qt::FindDirectChildrenOnly);
-  if (clone == nullptr) throw std::logic_error(std::string("no component ") + clone_name);
+  // Clones are the newest children and their names are nobody else's: the search starts there.
+  const QObjectList& children = window.children();
+  const auto found = std::find_if(children.rbegin(), children.rend(), [&](const QObject* child) {
+    return child->objectName() == QLatin1StringView(clone_name);
+  });
+  if (found == children.rend()) throw std::logic_error(std::string("no component ") + clone_name);
+  QObject* clone = *found;
   clone->setObjectName(name);
   return *clone;
 }
