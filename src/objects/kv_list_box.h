@@ -47,6 +47,7 @@ class TKVListBox : public QListWidget, public WindowedControl, public PageObject
   // A held left button changes how the current item of a multiple-selection list is drawn.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int columns_ = 0;

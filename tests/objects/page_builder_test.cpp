@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <fstream>
@@ -313,6 +314,34 @@ TEST_F(PageBuilding, ListBoxPaintsTheSelectionInItsColoursRightToLeft) {
     }
   }
   EXPECT_TRUE(has_selected_text_colour);
+}
+
+TEST_F(PageBuilding, OnlyListBoxesInColumnsScrollSideways) {
+  const struct {
+    int columns;
+    bool right_to_left;
+    bool sideways;
+  } cases[] = {{0, false, false}, {0, true, false}, {2, false, true}};
+  for (const auto& c : cases) {
+    QWidget page_window;
+    page_window.resize(400, 300);
+    auto record = Placed<container::ListBoxObject>(10, 10, 110, 40);
+    record.columns = c.columns;
+    record.right_to_left = c.right_to_left;
+    record.items = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    page.objects.clear();
+    Add("List", record);
+    BuildPageObjects(page_window, 2, project, page, services);
+    page_window.show();
+    QCoreApplication::processEvents();
+    auto& list = *page_window.findChild<TKVListBox*>("OBJList");
+    EXPECT_EQ(list.horizontalScrollBar()->isVisible(), c.sideways) << c.columns;
+    if (c.sideways) continue;
+    // Overflowing downwards, every item fits the narrowed box.
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << c.right_to_left;
+    EXPECT_EQ(list.visualItemRect(list.item(0)).width(), list.viewport()->width())
+        << c.right_to_left;
+  }
 }
 
 TEST_F(PageBuilding, FlashWithoutItsRuntimeIsSkippedOrEndsTheProgram) {
