@@ -34,6 +34,15 @@ void SetBevels(Control& control, const Record& record) {
   if (auto kind = text::BevelKindFromCode(record.bevel_kind)) control.BevelKind = *kind;
 }
 
+// Face and style in one change of the font: every change lays the control out again.
+template <class Record>
+void SetRecordFont(QWidget& control, const Record& record) {
+  QFont font = control.font();
+  SetFontFace(font, record.font_name, record.font_size);
+  SetFontStyle(font, record.bold, record.italic, record.underline, record.strike_out);
+  control.setFont(font);
+}
+
 }  // namespace
 
 void BuildObject(BuildContext& context, const container::Object& object,
@@ -41,11 +50,10 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvtext");
   auto& text = RenameClone<TKVText>(context.window, "new_kelovarin_new_text",
                                     ComponentName("OBJ", object.name));
-  text.setVisible(record.visible);
   text.setWordWrap(record.word_wrap);
-  SetFontStyle(text, record.bold, record.italic, record.underline, record.strike_out);
   text.ColorNormal = record.ColorNormal;
-  SetPaletteColor(text, QPalette::WindowText, record.ColorNormal);
+  SetPaletteColors(text,
+                   {{QPalette::WindowText, record.ColorNormal}, {QPalette::Window, record.color}});
   SetRightToLeft(text, record.right_to_left);
   text.SetTransparent(record.transparent);
   // Not absolute: right-to-left text mirrors its alignment, as the legacy labels did.
@@ -53,14 +61,15 @@ void BuildObject(BuildContext& context, const container::Object& object,
                     VerticalAlignment(record.vertical_layout));
   text.AutoSize = record.auto_size;
   text.ColorEvents = record.ColorEvents;
-  text.SetColor(record.color);
   text.ColorHover = record.ColorHover;
   text.ColorClick = record.ColorClick;
 
   SetBounds(text, record.left, record.top, record.width, record.height);
+  // Shown once placed: showing an unplaced control sizes it to its contents first.
+  text.setVisible(record.visible);
   text.setEnabled(record.enabled);
   SetHint(text, object);
-  SetFontFace(text, record.font_name, record.font_size);
+  SetRecordFont(text, record);
   text.setText(FromCp1256(record.caption));
   text.RealCursor = record.RealCursor;
   SetCursorCode(text, record.RealCursor, context.services);
@@ -77,7 +86,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvedit");
   auto& edit = RenameClone<TKVEdit>(context.window, "new_kelovarin_new_edit",
                                     ComponentName("OBJ", object.name));
-  edit.setVisible(record.visible);
   SetTabStop(edit, record.tab_stop);
   edit.setReadOnly(record.read_only);
   edit.AutoSelect = record.select_all_on_entry;
@@ -86,26 +94,26 @@ void BuildObject(BuildContext& context, const container::Object& object,
   edit.ColorEvents = record.ColorEvents;
   edit.AutoSize = record.auto_size;
   edit.Ctl3D = record.three_d;
-  SetFontStyle(edit, record.bold, record.italic, record.underline, record.strike_out);
   edit.SetPasswordChar(record.password_char);
   SetBevels(edit, record);
   if (auto border = text::EditBorderFromCode(record.frame)) {
     edit.setFrame(*border == text::EditBorder::Single);
   }
   edit.ColorNormalF = record.ColorNormalF;
-  SetPaletteColor(edit, QPalette::Text, record.ColorNormalF);
   edit.ColorNormal = record.ColorNormal;
-  SetPaletteColor(edit, QPalette::Base, record.ColorNormal);
+  SetPaletteColors(edit,
+                   {{QPalette::Text, record.ColorNormalF}, {QPalette::Base, record.ColorNormal}});
   edit.ColorHover = record.ColorHover;
   edit.ColorHoverF = record.ColorHoverF;
   edit.ColorEnter = record.ColorEnter;
   edit.ColorEnterF = record.ColorEnterF;
 
   SetBounds(edit, record.left, record.top, record.width, record.height);
+  edit.setVisible(record.visible);
   SetHint(edit, object);
   // The font comes first: laying the text out in a font without its script costs a fallback
   // search at start-up.
-  SetFontFace(edit, record.font_name, record.font_size);
+  SetRecordFont(edit, record);
   edit.setText(FromCp1256(record.text));
   if (auto char_case = text::CharCaseFromCode(record.char_case)) edit.SetCharCase(*char_case);
   // 0 is no limit, as it was on the legacy edit.
@@ -126,18 +134,17 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvbutton");
   auto& button = RenameClone<TKVButton>(context.window, "new_kelovarin_new_button",
                                         ComponentName("OBJ", object.name));
-  button.setVisible(record.visible);
   SetTabStop(button, record.tab_stop);
   button.setDefault(record.default_button);
   button.setEnabled(record.enabled);
   button.ShowFocusRect = record.focus_rectangle;
   SetRightToLeft(button, record.right_to_left);
-  SetFontStyle(button, record.bold, record.italic, record.underline, record.strike_out);
   SetPaletteColor(button, QPalette::ButtonText, record.font_color);
 
   SetBounds(button, record.left, record.top, record.width, record.height);
+  button.setVisible(record.visible);
   SetHint(button, object);
-  SetFontFace(button, record.font_name, record.font_size);
+  SetRecordFont(button, record);
   button.setText(FromCp1256(record.caption));
   SetTabOrder(button, record.tab_order);
   button.RealCursor = record.RealCursor;
@@ -154,16 +161,13 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvlistbox");
   auto& list = RenameClone<TKVListBox>(context.window, "new_kelovarin_new_listbox",
                                        ComponentName("OBJ", object.name));
-  list.setVisible(record.visible);
   SetTabStop(list, record.tab_stop);
   list.SetSorted(record.sorted);
   list.setEnabled(record.enabled);
   list.SetMultiSelect(record.multi_select);
   list.Ctl3D = record.three_d;
   SetRightToLeft(list, record.right_to_left);
-  SetFontStyle(list, record.bold, record.italic, record.underline, record.strike_out);
-  list.SetColor(record.color);
-  list.SetFontColor(record.font_color);
+  list.SetColors(record.color, record.font_color);
   list.SelColor = record.SelColor;
   list.SelFColor = record.SelFColor;
   SetBevels(list, record);
@@ -172,8 +176,9 @@ void BuildObject(BuildContext& context, const container::Object& object,
   }
 
   SetBounds(list, record.left, record.top, record.width, record.height);
+  list.setVisible(record.visible);
   SetHint(list, object);
-  SetFontFace(list, record.font_name, record.font_size);
+  SetRecordFont(list, record);
   SetTabOrder(list, record.tab_order);
   list.RealCursor = record.RealCursor;
   SetCursorCode(list, record.RealCursor, context.services);

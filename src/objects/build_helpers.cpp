@@ -16,8 +16,13 @@ QString ComponentName(std::string_view prefix, std::string_view name) {
 }
 
 QObject& RenameClone(QWidget& window, const char* clone_name, const QString& name) {
-  auto* clone = window.findChild<QObject*>(clone_name, Qt::FindDirectChildrenOnly);
-  if (clone == nullptr) throw std::logic_error(std::string("no component ") + clone_name);
+  // Clones are the newest children and their names are nobody else's: the search starts there.
+  const QObjectList& children = window.children();
+  const auto found = std::find_if(children.rbegin(), children.rend(), [&](const QObject* child) {
+    return child->objectName() == QLatin1StringView(clone_name);
+  });
+  if (found == children.rend()) throw std::logic_error(std::string("no component ") + clone_name);
+  QObject* clone = *found;
   clone->setObjectName(name);
   return *clone;
 }
@@ -43,21 +48,17 @@ void SetRightToLeft(QWidget& widget, bool right_to_left) {
   widget.setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void SetFontStyle(QWidget& widget, bool bold, bool italic, bool underline, bool strike_out) {
-  QFont font = widget.font();
+void SetFontStyle(QFont& font, bool bold, bool italic, bool underline, bool strike_out) {
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);
   font.setStrikeOut(strike_out);
-  widget.setFont(font);
 }
 
-void SetFontFace(QWidget& widget, std::string_view name, int size) {
-  QFont font = widget.font();
+void SetFontFace(QFont& font, std::string_view name, int size) {
   if (!name.empty()) font.setFamily(FromCp1256(name));
   if (size > 0) font.setPointSize(size);
   if (size < 0) font.setPixelSize(-size);
-  widget.setFont(font);
 }
 
 Qt::Alignment AlignmentFlag(text::TextAlign align) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -31,10 +32,10 @@ void SetCursorCode(QWidget& widget, int code, BuildServices& services);
 void SetTabStop(QWidget& widget, bool tab_stop);
 void SetRightToLeft(QWidget& widget, bool right_to_left);
 // The style is set whole: the flags that are off are cleared.
-void SetFontStyle(QWidget& widget, bool bold, bool italic, bool underline, bool strike_out);
+void SetFontStyle(QFont& font, bool bold, bool italic, bool underline, bool strike_out);
 // The character set plays no part: Qt's fonts cover every script. A size in points; below 0 a
 // height in pixels; 0 keeps the size.
-void SetFontFace(QWidget& widget, std::string_view name, int size);
+void SetFontFace(QFont& font, std::string_view name, int size);
 // The Qt alignment flag of an authored horizontal alignment or vertical layout.
 Qt::Alignment AlignmentFlag(text::TextAlign align);
 Qt::Alignment AlignmentFlag(text::TextLayout layout);

@@ -40,7 +40,6 @@ void BuildObject(BuildContext& context, const container::Object& object,
   CloneComponent(context.window, "tkvshape");
   auto& shape = RenameClone<TKVShape>(context.window, "new_kelovarin_new_shape",
                                       ComponentName("OBJ", object.name));
-  shape.setVisible(record.visible);
   shape.setEnabled(record.enabled);
   shape.SetBrush(static_cast<int>(record.fill_color),
                  text::BrushStyleFromCode(record.brush_style).value_or(text::BrushStyle::Solid));
@@ -56,6 +55,8 @@ void BuildObject(BuildContext& context, const container::Object& object,
   shape.Tag = record.shape;
 
   SetBounds(shape, record.left, record.top, record.width, record.height);
+  // Shown once placed: showing an unplaced object sizes it to its contents first.
+  shape.setVisible(record.visible);
   SetHint(shape, object);
   std::vector<QPoint> points;
   points.reserve(record.points.size());

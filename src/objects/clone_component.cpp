@@ -74,10 +74,14 @@ const std::vector<Kind>& Kinds() {
 void CloneComponent(QWidget& window, std::string_view kind) {
   for (const Kind& entry : Kinds()) {
     if (entry.kind != kind) continue;
-    for (const Component& component : entry.components) {
-      if (window.findChild<QObject*>(component.name, Qt::FindDirectChildrenOnly) != nullptr) {
-        throw std::runtime_error(std::string("A component named ") + component.name +
-                                 " already exists");
+    // One pass over the window's children for every name of the kind.
+    for (const QObject* child : window.children()) {
+      const QString& taken = child->objectName();
+      for (const Component& component : entry.components) {
+        if (taken == QLatin1StringView(component.name)) {
+          throw std::runtime_error(std::string("A component named ") + component.name +
+                                   " already exists");
+        }
       }
     }
     for (const Component& component : entry.components) {

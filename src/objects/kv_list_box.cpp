@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -54,6 +55,8 @@ int TKVListBox::ItemHeight() const {
 void TKVListBox::SetColumns(int columns) {
   columns_ = std::max(columns, 0);
   setWrapping(columns_ > 0);
+  // One column is as wide as the box: only columns scroll sideways.
+  setHorizontalScrollBarPolicy(columns_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   doItemsLayout();
 }
 
@@ -81,12 +84,8 @@ void TKVListBox::AddItem(const QString& text) {
   insertItem(row, text);
 }
 
-void TKVListBox::SetColor(text::Color color) {
-  SetPaletteColor(*this, QPalette::Base, color);
-}
-
-void TKVListBox::SetFontColor(text::Color color) {
-  SetPaletteColor(*this, QPalette::Text, color);
+void TKVListBox::SetColors(text::Color color, text::Color font_color) {
+  SetPaletteColors(*this, {{QPalette::Base, color}, {QPalette::Text, font_color}});
 }
 
 ListItemStyle TKVListBox::ItemStyle() const {
@@ -100,6 +99,15 @@ ListItemStyle TKVListBox::ItemStyle() const {
   style.columns = columns_;
   style.client_width = viewport()->width();
   return style;
+}
+
+void TKVListBox::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  // One column's items are as wide as the box, which a vertical bar narrows once they are laid
+  // out; a list flowing down lays them out again only for a change of height.
+  if (columns_ == 0 && event->size().width() != event->oldSize().width()) {
+    scheduleDelayedItemsLayout();
+  }
 }
 
 void TKVListBox::mousePressEvent(QMouseEvent* event) {

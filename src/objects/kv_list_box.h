@@ -30,8 +30,8 @@ class TKVListBox : public QListWidget, public WindowedControl, public PageObject
   // A sorted list box puts the item in place, comparing without regard to case.
   void AddItem(const QString& text);
 
-  void SetColor(text::Color color);
-  void SetFontColor(text::Color color);
+  // The background and the items' text.
+  void SetColors(text::Color color, text::Color font_color);
   ListItemStyle ItemStyle() const;
 
   int RealCursor = 0;
@@ -47,6 +47,7 @@ class TKVListBox : public QListWidget, public WindowedControl, public PageObject
   // A held left button changes how the current item of a multiple-selection list is drawn.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int columns_ = 0;

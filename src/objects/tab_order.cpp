@@ -20,6 +20,14 @@ std::vector<QWidget*> TabSequence(QWidget& parent) {
 void SetTabOrder(QWidget& control, int order) {
   QWidget* parent = control.parentWidget();
   if (parent == nullptr) return;
+  const auto position = static_cast<std::size_t>(std::max(order, 0));
+  // Controls built in their tab order are already in place: the chain is left alone.
+  const std::vector<QWidget*> current = TabSequence(*parent);
+  const auto found = std::find(current.begin(), current.end(), &control);
+  if (found != current.end() &&
+      static_cast<std::size_t>(found - current.begin()) == std::min(position, current.size() - 1)) {
+    return;
+  }
   // Qt 6.4 ignores setTabOrder(first, second) when `first` ends its window's focus chain; a
   // focusable stand-in at the end keeps every control off that edge while the chain is set.
   QWidget stand_in(parent);
@@ -27,7 +35,6 @@ void SetTabOrder(QWidget& control, int order) {
   std::vector<QWidget*> sequence = TabSequence(*parent);
   std::erase(sequence, &stand_in);
   std::erase(sequence, &control);
-  const auto position = static_cast<std::size_t>(std::max(order, 0));
   sequence.insert(
       sequence.begin() + static_cast<std::ptrdiff_t>(std::min(position, sequence.size())),
       &control);

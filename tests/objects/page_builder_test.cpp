@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <fstream>
@@ -315,6 +316,34 @@ TEST_F(PageBuilding, ListBoxPaintsTheSelectionInItsColoursRightToLeft) {
   EXPECT_TRUE(has_selected_text_colour);
 }
 
+TEST_F(PageBuilding, OnlyListBoxesInColumnsScrollSideways) {
+  const struct {
+    int columns;
+    bool right_to_left;
+    bool sideways;
+  } cases[] = {{0, false, false}, {0, true, false}, {2, false, true}};
+  for (const auto& c : cases) {
+    QWidget page_window;
+    page_window.resize(400, 300);
+    auto record = Placed<container::ListBoxObject>(10, 10, 110, 40);
+    record.columns = c.columns;
+    record.right_to_left = c.right_to_left;
+    record.items = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    page.objects.clear();
+    Add("List", record);
+    BuildPageObjects(page_window, 2, project, page, services);
+    page_window.show();
+    QCoreApplication::processEvents();
+    auto& list = *page_window.findChild<TKVListBox*>("OBJList");
+    EXPECT_EQ(list.horizontalScrollBar()->isVisible(), c.sideways) << c.columns;
+    if (c.sideways) continue;
+    // Overflowing downwards, every item fits the narrowed box.
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << c.right_to_left;
+    EXPECT_EQ(list.visualItemRect(list.item(0)).width(), list.viewport()->width())
+        << c.right_to_left;
+  }
+}
+
 TEST_F(PageBuilding, FlashWithoutItsRuntimeIsSkippedOrEndsTheProgram) {
   const struct {
     bool available, run_without_flash;
@@ -398,6 +427,39 @@ TEST_F(PageBuilding, TabOrderMovesEachControlToItsPlace) {
     if (w->parentWidget() == &window) sequence.push_back(w->objectName());
   }
   EXPECT_EQ(sequence, (std::vector<QString>{"OBJB", "OBJC", "OBJA"}));
+}
+
+TEST_F(PageBuilding, TabOrderOfControlsBuiltAmongLabels) {
+  struct Case {
+    std::vector<int> orders;  // of the edits A, B, C in build order, a text before each
+    std::vector<QString> expected;
+  };
+  const std::vector<Case> cases = {
+      {{0, 1, 2}, {"OBJA", "OBJB", "OBJC"}},  {{9, 9, 9}, {"OBJA", "OBJB", "OBJC"}},
+      {{2, 1, 0}, {"OBJC", "OBJA", "OBJB"}},  {{0, 0, 0}, {"OBJC", "OBJB", "OBJA"}},
+      {{-1, 5, 1}, {"OBJA", "OBJC", "OBJB"}},
+  };
+  for (const Case& c : cases) {
+    QWidget page_window;
+    page.objects.clear();
+    const char* names[] = {"A", "B", "C"};
+    for (std::size_t i = 0; i < c.orders.size(); ++i) {
+      Add(std::string("T") + names[i], Placed<container::TextObject>(0, 0, 10, 10));
+      auto edit = Placed<container::EditObject>(0, 0, 10, 10);
+      edit.tab_stop = true;
+      edit.tab_order = c.orders[i];
+      Add(names[i], edit);
+    }
+    BuildPageObjects(page_window, 2, project, page, services);
+    std::vector<QString> sequence;
+    for (QWidget* w = page_window.nextInFocusChain(); w != &page_window;
+         w = w->nextInFocusChain()) {
+      if (w->parentWidget() == &page_window && w->focusPolicy() != Qt::NoFocus) {
+        sequence.push_back(w->objectName());
+      }
+    }
+    EXPECT_EQ(sequence, c.expected) << c.orders[0] << " " << c.orders[1] << " " << c.orders[2];
+  }
 }
 
 }  // namespace

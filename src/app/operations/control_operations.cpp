@@ -1,5 +1,6 @@
 #include "app/operations/control_operations.h"
 
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -33,8 +34,10 @@ std::string NumberText(const script::ObjectOperation& operation) {
 
 void SetFont(QWidget& widget, const std::string& description) {
   const text::FontDescription font = text::TextToFont(description);
-  objects::SetFontFace(widget, font.name, font.size);
-  objects::SetFontStyle(widget, font.bold, font.italic, font.underline, font.strike_out);
+  QFont changed = widget.font();
+  objects::SetFontFace(changed, font.name, font.size);
+  objects::SetFontStyle(changed, font.bold, font.italic, font.underline, font.strike_out);
+  widget.setFont(changed);
 }
 
 void AlignText(objects::TKVText& text, Qt::Alignment keep_mask, Qt::Alignment flag) {
