@@ -1,5 +1,6 @@
 #include "app/page_setup.h"
 
+#include <QGuiApplication>
 #include <QRect>
 #include <QWindow>
 #include <algorithm>
@@ -104,8 +105,25 @@ void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture,
   form.SetVerticalScrollBar(window.vertical_scroll_bar);
 }
 
+QMargins PageFrame(QWidget& form) {
+  // The window must exist before the platform tells the size of its frame.
+  form.winId();
+  return form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
+}
+
+QMargins PageFrames::Of(QWidget& form) {
+  // Under X11 the frame is the window manager's, known once it has taken the window at its first
+  // show: asking before that made a native window for nothing and got no frame.
+  if (!form.windowHandle() && QGuiApplication::platformName() == QLatin1String("xcb")) return {};
+  const Qt::WindowFlags flags = form.windowFlags();
+  const auto known = std::find_if(known_.begin(), known_.end(),
+                                  [flags](const auto& frame) { return frame.first == flags; });
+  if (known != known_.end()) return known->second;
+  return known_.emplace_back(flags, PageFrame(form)).second;
+}
+
 void PlacePage(TKVForm& form, const container::Page& page, const QRect& screen,
-               const QRect& work_area) {
+               const QRect& work_area, PageFrames& frames) {
   const container::WindowOptions& window = page.window;
   form.setWindowFlags(PageWindowFlags(window));
   form.SetSizeable(PageSizeable(window));
@@ -116,9 +134,7 @@ void PlacePage(TKVForm& form, const container::Page& page, const QRect& screen,
     form.move(screen.topLeft());
     return;
   }
-  // The window must exist before the platform tells the size of its frame.
-  form.winId();
-  const QMargins frame = form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = frames.Of(form);
   const int outer_width = form.width() + frame.left() + frame.right();
   const int outer_height = form.height() + frame.top() + frame.bottom();
   form.move(work_area.left() + work_area.width() / 2 - outer_width / 2,

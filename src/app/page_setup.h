@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <Qt>
+#include <utility>
+#include <vector>
 
 #include "app/transition_overlay.h"
 #include "container/project.h"
 #include "objects/background_filters.h"
 
 class QRect;
+class QWidget;
 
 namespace orvessa::app {
 
@@ -35,10 +39,24 @@ void SetUpPageWindow(TKVForm& form, const container::Page& page, QImage picture,
 // The page's transition; a random page starts with none chosen.
 PageTransitionSetup TransitionOf(const container::Page& page, QImage mask);
 
+// The frame the window system puts around a page window; asking makes the native window.
+QMargins PageFrame(QWidget& form);
+
+// Page frames at load, by window flags: the pages of a presentation mostly share theirs, so
+// placing them makes one native window per kind instead of one per page, and none where the
+// frame is only known after the first show.
+class PageFrames {
+ public:
+  QMargins Of(QWidget& form);
+
+ private:
+  std::vector<std::pair<Qt::WindowFlags, QMargins>> known_;
+};
+
 // The end of loading: frame, client size (-1 meaning the screen's) and place, centred on the
 // work area or at the screen's top-left corner.
 void PlacePage(TKVForm& form, const container::Page& page, const QRect& screen,
-               const QRect& work_area);
+               const QRect& work_area, PageFrames& frames);
 
 // Whether the page comes on screen as loading ends: only pages without a transition that are
 // not marked hidden.

@@ -302,9 +302,10 @@ void Player::BuildPage(int page_number, const container::Page& page) {
 
 void Player::FinishPages() {
   const QScreen& screen = Screen();
+  PageFrames frames;
   for (int n = 1; n <= pages_.PageCount(); ++n) {
     PlacePage(*pages_.GetFormByNum(n), *pages_.Record(n), screen.geometry(),
-              screen.availableGeometry());
+              screen.availableGeometry(), frames);
   }
 }
 

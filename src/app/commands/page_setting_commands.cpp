@@ -1,9 +1,9 @@
-#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 
 #include "app/commands/page_window_commands.h"
+#include "app/page_setup.h"
 #include "app/page_table.h"
 #include "app/qt_host.h"
 #include "app/tkv_form.h"
@@ -51,7 +51,7 @@ void ResizePage(const PageCommand& command) {
   const std::int64_t height = command.Int(2);
   TKVForm* form = command.CurrentPage();
   if (!form) return;
-  const QMargins frame = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
+  const QMargins frame = PageFrame(*form);
   form->SetClientSize(
       static_cast<int>(std::max<std::int64_t>(width - frame.left() - frame.right(), 0)),
       static_cast<int>(std::max<std::int64_t>(height - frame.top() - frame.bottom(), 0)));
