@@ -39,12 +39,13 @@ bool CopyUnsupported(int error) {
 // boundary, as resources inside a presentation never do, this measured faster than the kernel's
 // own copy, which then straddles two pages for every page it writes.
 bool CopyThroughBuffer(int source, off_t offset, std::uint64_t left, int target) {
-  constexpr std::size_t kBufferSize = 256 * 1024;
-  const auto buffer = std::make_unique<char[]>(kBufferSize);
+  // Small resources, the many of them, get a buffer of their own size, left unfilled.
+  const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(left, 256 * 1024));
+  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
   while (left > 0) {
     const ssize_t read =
-        ::pread(source, buffer.get(),
-                static_cast<std::size_t>(std::min<std::uint64_t>(left, kBufferSize)), offset);
+        ::pread(source, buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(left, size)),
+                offset);
     if (read < 0 && errno == EINTR) continue;
     if (read == 0) errno = EIO;  // the file is shorter than its directory said
     if (read <= 0) return false;
