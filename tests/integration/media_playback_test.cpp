@@ -55,7 +55,9 @@ TEST_F(MediaPlaybackTest, NumberOfLoopsGivesThatManyPlaysEachStartedBeforeItFini
   Json sound = LoopingSound(2, 0);
   sound["properties"]["evntStart"] = {"$order=$order+\"s\""};
   sound["properties"]["evntFinish"] = {"$order=$order+\"f\""};
-  const auto vars = Run({sound}, {{"tone.wav", PcmWav(200)}}, {"10(\"s\",\"\").54"}, 2500);
+  // The count ends the loops, so the run may last long enough for a slow machine (the first
+  // play loads the media libraries).
+  const auto vars = Run({sound}, {{"tone.wav", PcmWav(200)}}, {"10(\"s\",\"\").54"}, 4000);
   EXPECT_EQ(Var(vars, "$order"), "sfsf") << run_.err;
 }
 
