@@ -1,28 +1,15 @@
 #include "objects/media_module.h"
 
-#include <dlfcn.h>
-
 #include "objects/media_back_end.h"
 #include "objects/module_location.h"
-#include "services/debug_log.h"
 
 namespace orvessa::objects {
 
 MediaBackEnd* LoadMediaModule(const std::string& path) {
-  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) {
-    services::DebugLine(services::DebugChannel::kLoader,
-                        std::string("media module not loaded: ") + ::dlerror());
-    return nullptr;
-  }
   using EntryFunction = MediaBackEnd* (*)();
-  auto* entry = reinterpret_cast<EntryFunction>(::dlsym(module, "orvessa_media_back_end"));
-  if (entry == nullptr) {
-    services::DebugLine(services::DebugChannel::kLoader, "media module without its entry: " + path);
-    ::dlclose(module);
-    return nullptr;
-  }
-  return entry();
+  auto* entry =
+      reinterpret_cast<EntryFunction>(ModuleEntry(path, "orvessa_media_back_end", "media"));
+  return entry == nullptr ? nullptr : entry();
 }
 
 MediaBackEnd* MediaModule() {

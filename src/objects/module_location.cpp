@@ -1,5 +1,11 @@
 #include "objects/module_location.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
+
+#include "services/debug_log.h"
+
 namespace orvessa::objects {
 
 std::string ModuleLocationFor(const std::filesystem::path& program, const std::string& file_name,
@@ -19,6 +25,22 @@ std::string ModuleLocation(const std::string& file_name, const std::string& buil
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return ModuleLocationFor(program, file_name, build_tree_folder);
+}
+
+void* ModuleEntry(const std::string& path, const char* entry, const std::string& module) {
+  void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    services::DebugLine(services::DebugChannel::kLoader,
+                        module + " module not loaded: " + ::dlerror());
+    return nullptr;
+  }
+  void* found = ::dlsym(library, entry);
+  if (found == nullptr) {
+    services::DebugLine(services::DebugChannel::kLoader,
+                        module + " module without its entry: " + path);
+    ::dlclose(library);
+  }
+  return found;
 }
 
 }  // namespace orvessa::objects

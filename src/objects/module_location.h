@@ -15,4 +15,8 @@ std::string ModuleLocation(const std::string& file_name, const std::string& buil
 std::string ModuleLocationFor(const std::filesystem::path& program, const std::string& file_name,
                               const std::string& build_tree_folder);
 
+// Opens the module at `path` and finds its entry by name. Null, after a line on the loader
+// channel naming the `module` ("web", "media"), when either is missing.
+void* ModuleEntry(const std::string& path, const char* entry, const std::string& module);
+
 }  // namespace orvessa::objects

@@ -1,11 +1,8 @@
 #include "objects/web_module.h"
 
-#include <dlfcn.h>
-
 #include "objects/module_location.h"
 #include "objects/shared_gl_contexts.h"
 #include "objects/web_view.h"
-#include "services/debug_log.h"
 
 namespace orvessa::objects {
 namespace {
@@ -14,20 +11,10 @@ using CreateFunction = WebView* (*)(QWidget* parent);
 
 // Loaded once; a module that failed to load is not tried again.
 CreateFunction LoadModule() {
-  static const CreateFunction create = []() -> CreateFunction {
-    const std::string path = WebModulePath();
+  static const CreateFunction create = [] {
     ShareOpenGlContexts();
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-      services::DebugLine(services::DebugChannel::kLoader,
-                          std::string("web module not loaded: ") + ::dlerror());
-      return nullptr;
-    }
-    auto* found = reinterpret_cast<CreateFunction>(::dlsym(module, "orvessa_create_web_view"));
-    if (found == nullptr) {
-      services::DebugLine(services::DebugChannel::kLoader, "web module without its entry: " + path);
-    }
-    return found;
+    return reinterpret_cast<CreateFunction>(
+        ModuleEntry(WebModulePath(), "orvessa_create_web_view", "web"));
   }();
   return create;
 }
