@@ -79,10 +79,6 @@ void ObjectEvents::BindObject(QObject& child) {
         Run(ticking.Scripts.tick);
       };
       return;
-    case objects::ObjectKind::kListBox:
-      // A list box gets its mouse events through its viewport.
-      static_cast<objects::TKVListBox&>(child).viewport()->installEventFilter(this);
-      break;
     case objects::ObjectKind::kButton: {
       auto* button = static_cast<objects::TKVButton*>(&child);
       connect(button, &QPushButton::clicked, this, [this, button] {
@@ -111,11 +107,6 @@ void ObjectEvents::BindObject(QObject& child) {
 }
 
 bool ObjectEvents::eventFilter(QObject* watched, QEvent* event) {
-  QObject* parent = watched->parent();
-  if (parent != nullptr && objects::IsKind(*parent, objects::ObjectKind::kListBox)) {
-    auto* list = static_cast<objects::TKVListBox*>(parent);
-    if (watched == list->viewport()) return ListEvent(*list, *event);
-  }
   const objects::PageObject* object = objects::ObjectOf(*watched);
   if (object == nullptr) return false;
   switch (object->Kind()) {
@@ -129,6 +120,8 @@ bool ObjectEvents::eventFilter(QObject* watched, QEvent* event) {
       return ImageEvent(*static_cast<objects::TKVImage*>(watched), *event);
     case objects::ObjectKind::kShape:
       return ShapeEvent(*static_cast<objects::TKVShape*>(watched), *event);
+    case objects::ObjectKind::kListBox:
+      return ListEvent(*static_cast<objects::TKVListBox*>(watched), *event);
     default:
       return false;
   }
@@ -347,12 +340,13 @@ void ObjectEvents::ShapeLeave(objects::TKVShape& shape) {
 bool ObjectEvents::ListEvent(objects::TKVListBox& list, QEvent& event) {
   switch (event.type()) {
     case QEvent::MouseButtonPress:
-      list.viewport()->repaint();
-      SetEventVariables(Position(event), Button(event));
+      list.repaint();
+      // Counted in the list's client area, inside its frame and beside its scroll bar.
+      SetEventVariables(Position(event) - list.ItemArea().topLeft(), Button(event));
       Run(list.Scripts.mouse_down);
       break;
     case QEvent::MouseButtonRelease:
-      list.viewport()->repaint();
+      list.repaint();
       SetPolledVariables(list);
       Run(list.Scripts.mouse_up);
       break;

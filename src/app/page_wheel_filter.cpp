@@ -1,6 +1,5 @@
 #include "app/page_wheel_filter.h"
 
-#include <QAbstractItemView>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -20,13 +19,6 @@ bool PageWheelFilter::eventFilter(QObject* watched, QEvent* event) {
   const int delta = wheel->angleDelta().y();
   if (handed_on || delta == 0) return false;
 
-  // A list's items are drawn by its viewport, which is what the wheel reaches.
-  for (QWidget* control = widget; control; control = control->parentWidget()) {
-    if (auto* list = qobject_cast<QAbstractItemView*>(control)) {
-      list->viewport()->update();
-      break;
-    }
-  }
   notch_(*widget->window(), delta > 0);
   return false;
 }

@@ -9,12 +9,14 @@
 #include "script/host.h"
 #include "script/message_box_style.h"
 
-class QAbstractItemView;
 class QObject;
 class QWidget;
 
 namespace orvessa::container {
 struct Object;
+}
+namespace orvessa::objects {
+class TKVListBox;
 }
 
 namespace orvessa::app {
@@ -107,7 +109,7 @@ class QtHost : public script::Host {
   QWidget& Page(int page) const;
   QObject* ObjectOnPage(int page, std::string_view name);
   QObject& ObjectOnShow(std::string_view name);
-  QAbstractItemView& ListOnShow(std::string_view name);
+  objects::TKVListBox& ListOnShow(std::string_view name);
   // A sound or video on the page on show.
   QObject& MediaOnShow(std::string_view name);
 

@@ -1,5 +1,3 @@
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QWidget>
 #include <algorithm>
 
@@ -9,6 +7,7 @@
 #include "app/page_table.h"
 #include "app/qt_host.h"
 #include "objects/kv_flash.h"
+#include "objects/kv_list_box.h"
 #include "objects/page_object.h"
 #include "script/script_error.h"
 #include "services/codepage.h"
@@ -28,13 +27,12 @@ bool IsObjectNamed(const QObject& object, std::string_view name) {
          text::AsciiEqualIgnoringCase(object_name, "OBJ" + std::string(name));
 }
 
-QModelIndex ItemIndex(const QAbstractItemView& list, int index_from_1) {
-  const QModelIndex index = list.model()->index(index_from_1 - 1, 0);
-  if (!index.isValid()) {
-    throw script::ScriptError("List index out of bounds (" + std::to_string(index_from_1 - 1) +
-                              ")");
+int ItemRow(const objects::TKVListBox& list, int index_from_1) {
+  const int row = index_from_1 - 1;
+  if (row < 0 || row >= list.Count()) {
+    throw script::ScriptError("List index out of bounds (" + std::to_string(row) + ")");
   }
-  return index;
+  return row;
 }
 
 }  // namespace
@@ -52,9 +50,9 @@ QObject& QtHost::ObjectOnShow(std::string_view name) {
   return *object;
 }
 
-QAbstractItemView& QtHost::ListOnShow(std::string_view name) {
-  auto* list = qobject_cast<QAbstractItemView*>(&ObjectOnShow(name));
-  if (!list || !list->model()) {
+objects::TKVListBox& QtHost::ListOnShow(std::string_view name) {
+  auto* list = dynamic_cast<objects::TKVListBox*>(&ObjectOnShow(name));
+  if (!list) {
     throw script::ScriptError("Object \"" + std::string(name) + "\" is not a list box");
   }
   return *list;
@@ -108,52 +106,44 @@ int QtHost::MediaState(std::string_view name) {
 }
 
 int QtHost::ListItemCount(std::string_view name) {
-  return OnMainThread([this, name] { return ListOnShow(name).model()->rowCount(); });
+  return OnMainThread([this, name] { return ListOnShow(name).Count(); });
 }
 
 // The current row counts only while it is selected: after its selection is taken away, nothing
 // is selected although the row stays current.
 int QtHost::ListSelectedIndex(std::string_view name) {
   return OnMainThread([this, name] {
-    const QAbstractItemView& list = ListOnShow(name);
-    const QItemSelectionModel* selection = list.selectionModel();
-    if (!selection) return -1;
-    const QModelIndex current = list.currentIndex();
-    if (current.isValid() && selection->isSelected(current)) return current.row();
-    const QModelIndexList rows = selection->selectedRows();
-    if (rows.isEmpty()) return -1;
-    return std::min_element(
-               rows.begin(), rows.end(),
-               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
-        ->row();
+    const objects::TKVListBox& list = ListOnShow(name);
+    const int current = list.CurrentRow();
+    if (current >= 0 && list.IsSelected(current)) return current;
+    for (int row = 0; row < list.Count(); ++row) {
+      if (list.IsSelected(row)) return row;
+    }
+    return -1;
   });
 }
 
 bool QtHost::ListItemSelected(std::string_view name, int index_from_1) {
   return OnMainThread([this, name, index_from_1] {
-    QAbstractItemView& list = ListOnShow(name);
-    const QModelIndex index = ItemIndex(list, index_from_1);
-    return list.selectionModel() != nullptr && list.selectionModel()->isSelected(index);
+    const objects::TKVListBox& list = ListOnShow(name);
+    return list.IsSelected(ItemRow(list, index_from_1));
   });
 }
 
 std::string QtHost::ListItemText(std::string_view name, int index_from_1) {
   return OnMainThread([this, name, index_from_1] {
-    QAbstractItemView& list = ListOnShow(name);
-    const QString text = list.model()->data(ItemIndex(list, index_from_1)).toString();
-    return services::Utf8ToCp1256(text.toStdString());
+    const objects::TKVListBox& list = ListOnShow(name);
+    return services::Utf8ToCp1256(list.ItemText(ItemRow(list, index_from_1)).toStdString());
   });
 }
 
 std::vector<int> QtHost::ListSelectedIndexes(std::string_view name) {
   return OnMainThread([this, name] {
     std::vector<int> selected;
-    const QAbstractItemView& list = ListOnShow(name);
-    if (!list.selectionModel()) return selected;
-    for (const QModelIndex& index : list.selectionModel()->selectedRows()) {
-      selected.push_back(index.row() + 1);
+    const objects::TKVListBox& list = ListOnShow(name);
+    for (int row = 0; row < list.Count(); ++row) {
+      if (list.IsSelected(row)) selected.push_back(row + 1);
     }
-    std::sort(selected.begin(), selected.end());
     return selected;
   });
 }

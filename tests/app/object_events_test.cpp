@@ -108,7 +108,7 @@ TEST_F(ObjectEventsTest, EditChangesGoToTheVariableOfItsName) {
 
 TEST_F(ObjectEventsTest, ButtonClickAndListDoubleClickRunTheirScripts) {
   button.click();
-  Mouse(*list.viewport(), QEvent::MouseButtonDblClick, {2, 2}, Qt::LeftButton);
+  Mouse(list, QEvent::MouseButtonDblClick, {2, 2}, Qt::LeftButton);
   EXPECT_EQ(ran, (std::vector<std::string>{"button click", "list double"}));
 }
 

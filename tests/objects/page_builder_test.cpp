@@ -283,8 +283,7 @@ TEST_F(PageBuilding, ListBoxPaintsTheSelectionInItsColoursRightToLeft) {
   Add("List", record);
   Build();
   auto& list = Get<TKVListBox>("OBJList");
-  list.setCurrentRow(0);
-  list.doItemsLayout();
+  list.SetCurrentRow(0);
   const QImage image = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
   const struct {
@@ -293,7 +292,7 @@ TEST_F(PageBuilding, ListBoxPaintsTheSelectionInItsColoursRightToLeft) {
   } rows[] = {{0, kBlue}, {1, kWhite}};
   for (const auto& row : rows) {
     // Each fill reaches one pixel into the next item, so only the inner lines are the row's own.
-    const QRect rect = list.visualItemRect(list.item(row.row)).adjusted(0, 1, 0, -1);
+    const QRect rect = list.ItemRect(row.row).adjusted(0, 1, 0, -1);
     EXPECT_EQ(image.pixelColor(rect.left() + 2, rect.center().y()), ToQColor(row.fill)) << row.row;
     int text_pixels = 0, left_half_text_pixels = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -306,7 +305,7 @@ TEST_F(PageBuilding, ListBoxPaintsTheSelectionInItsColoursRightToLeft) {
     EXPECT_GT(text_pixels, 0) << row.row;
     EXPECT_EQ(left_half_text_pixels, 0) << "right-aligned, row " << row.row;
   }
-  const QRect selected = list.visualItemRect(list.item(0));
+  const QRect selected = list.ItemRect(0);
   bool has_selected_text_colour = false;
   for (int x = selected.left(); x <= selected.right(); ++x) {
     for (int y = selected.top(); y <= selected.bottom(); ++y) {
@@ -335,12 +334,12 @@ TEST_F(PageBuilding, OnlyListBoxesInColumnsScrollSideways) {
     page_window.show();
     QCoreApplication::processEvents();
     auto& list = *page_window.findChild<TKVListBox*>("OBJList");
-    EXPECT_EQ(list.horizontalScrollBar()->isVisible(), c.sideways) << c.columns;
+    EXPECT_EQ(list.ScrollsSideways(), c.sideways) << c.columns;
     if (c.sideways) continue;
     // Overflowing downwards, every item fits the narrowed box.
-    EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << c.right_to_left;
-    EXPECT_EQ(list.visualItemRect(list.item(0)).width(), list.viewport()->width())
-        << c.right_to_left;
+    EXPECT_TRUE(list.ScrollsDown()) << c.right_to_left;
+    EXPECT_EQ(list.ItemRect(0).width(), list.ItemArea().width()) << c.right_to_left;
+    EXPECT_LT(list.ItemArea().width(), list.contentsRect().width()) << c.right_to_left;
   }
 }
 

@@ -22,8 +22,8 @@ namespace orvessa::app::operations {
 void SaveItems(objects::TKVListBox& list, const script::ObjectOperation& operation) {
   const std::string path = operation.Text(1);
   std::string bytes;
-  for (int row = 0; row < list.count(); ++row) {
-    bytes += services::Utf8ToCp1256(list.item(row)->text().toStdString()) + "\r\n";
+  for (int row = 0; row < list.Count(); ++row) {
+    bytes += services::Utf8ToCp1256(list.ItemText(row).toStdString()) + "\r\n";
   }
   script::ReplaceFile(operation.runtime(), path, bytes);
 }
@@ -35,7 +35,7 @@ void LoadItems(objects::TKVListBox& list, const script::ObjectOperation& operati
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw script::ScriptError(services::FileReadError(path, errno).what());
-  list.clear();
+  list.Clear();
   for (const std::string& line : script::SplitScriptLines(bytes.str())) {
     list.AddItem(objects::FromCp1256(line));
   }

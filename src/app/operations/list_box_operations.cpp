@@ -1,6 +1,5 @@
 #include "app/operations/list_box_operations.h"
 
-#include <QListWidgetItem>
 #include <string>
 
 #include "objects/kv_list_box.h"
@@ -20,33 +19,31 @@ int CheckedRow(int index, int highest) {
 }
 
 int ItemRow(const objects::TKVListBox& list, int number_from_1) {
-  return CheckedRow(number_from_1 - 1, list.count() - 1);
+  return CheckedRow(number_from_1 - 1, list.Count() - 1);
 }
 
 void Insert(objects::TKVListBox& list, int row, const std::string& text) {
-  list.insertItem(CheckedRow(row, list.count()), objects::FromCp1256(text));
+  list.InsertItem(CheckedRow(row, list.Count()), objects::FromCp1256(text));
 }
 
 void SetSelected(objects::TKVListBox& list, int row, bool selected) {
-  if (list.MultiSelect()) {
-    list.item(row)->setSelected(selected);
-  } else if (selected) {
-    list.setCurrentRow(row);
+  if (list.MultiSelect() || selected) {
+    list.SetSelected(row, selected);
   } else {
-    list.clearSelection();
+    list.ClearSelection();
   }
 }
 
 void SetItemSelected(objects::TKVListBox& list, const script::ObjectOperation& operation,
                      bool selected) {
   SetSelected(list, ItemRow(list, operation.Number(1)), selected);
-  list.viewport()->repaint();
+  list.repaint();
 }
 
 }  // namespace
 
 void ClearItems(objects::TKVListBox& list, const script::ObjectOperation&) {
-  list.clear();
+  list.Clear();
 }
 
 void AddItem(objects::TKVListBox& list, const script::ObjectOperation& operation) {
@@ -54,7 +51,7 @@ void AddItem(objects::TKVListBox& list, const script::ObjectOperation& operation
 }
 
 void DeleteItem(objects::TKVListBox& list, const script::ObjectOperation& operation) {
-  delete list.takeItem(ItemRow(list, operation.Number(1)));
+  list.RemoveItem(ItemRow(list, operation.Number(1)));
 }
 
 void InsertItemBefore(objects::TKVListBox& list, const script::ObjectOperation& operation) {
@@ -76,24 +73,25 @@ void DeselectItem(objects::TKVListBox& list, const script::ObjectOperation& oper
 }
 
 void SelectAll(objects::TKVListBox& list, const script::ObjectOperation&) {
-  for (int row = 0; row < list.count(); ++row) SetSelected(list, row, true);
+  for (int row = 0; row < list.Count(); ++row) SetSelected(list, row, true);
 }
 
 void DeselectAll(objects::TKVListBox& list, const script::ObjectOperation&) {
-  list.clearSelection();
+  list.ClearSelection();
 }
 
 void MoveItem(objects::TKVListBox& list, const script::ObjectOperation& operation) {
   const int from = ItemRow(list, operation.Number(1));
-  const int to = CheckedRow(operation.Number(2) - 1, list.count() - 1);
+  const int to = CheckedRow(operation.Number(2) - 1, list.Count() - 1);
   if (from == to) return;
-  QListWidgetItem* item = list.takeItem(from);
-  list.insertItem(to, item);
+  const QString text = list.ItemText(from);
+  list.RemoveItem(from);
+  list.InsertItem(to, text);
 }
 
 void SetItem(objects::TKVListBox& list, const script::ObjectOperation& operation) {
   const int row = ItemRow(list, operation.Number(1));
-  list.item(row)->setText(objects::FromCp1256(operation.Text(2)));
+  list.SetItemText(row, objects::FromCp1256(operation.Text(2)));
 }
 
 }  // namespace orvessa::app::operations

@@ -34,8 +34,8 @@ class ListBoxFilesTest : public testing::Test {
   }
   std::vector<std::string> Items() {
     std::vector<std::string> items;
-    for (int row = 0; row < list_.count(); ++row) {
-      items.push_back(list_.item(row)->text().toStdString());
+    for (int row = 0; row < list_.Count(); ++row) {
+      items.push_back(list_.ItemText(row).toStdString());
     }
     return items;
   }
@@ -50,7 +50,7 @@ TEST_F(ListBoxFilesTest, SavesTheItemsOneALine) {
   for (const char* item : {"one", "", "سلام"}) list_.AddItem(QString::fromUtf8(item));
   Apply(R"(100("D:\items.txt"))");
   EXPECT_EQ(Bytes("D:\\items.txt"), "one\r\n\r\n\xD3\xE1\xC7\xE3\r\n");
-  list_.clear();
+  list_.Clear();
   Apply(R"(100("D:\empty.txt"))");
   EXPECT_EQ(Bytes("D:\\empty.txt"), "");
 }
@@ -66,7 +66,7 @@ TEST_F(ListBoxFilesTest, LoadsTheLinesInPlaceOfTheItems) {
       {"\xD3\xE1\xC7\xE3", {"سلام"}},
   };
   for (const Case& c : cases) {
-    list_.clear();
+    list_.Clear();
     list_.AddItem("old");
     Write("D:\\load.txt", c.bytes);
     Apply(R"(101("D:\load.txt"))");
@@ -77,7 +77,7 @@ TEST_F(ListBoxFilesTest, LoadsTheLinesInPlaceOfTheItems) {
 TEST_F(ListBoxFilesTest, SavedItemsLoadBackTheSame) {
   for (const char* item : {"x", "y y", "z"}) list_.AddItem(item);
   Apply(R"(100("D:\round.txt"))");
-  list_.clear();
+  list_.Clear();
   Apply(R"(101("D:\round.txt"))");
   EXPECT_EQ(Items(), (std::vector<std::string>{"x", "y y", "z"}));
 }

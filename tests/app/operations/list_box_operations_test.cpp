@@ -30,15 +30,14 @@ class ListBoxOperationTest : public ::testing::TestWithParam<ListCase> {
 
 std::vector<std::string> Items(const objects::TKVListBox& list) {
   std::vector<std::string> items;
-  for (int row = 0; row < list.count(); ++row)
-    items.push_back(list.item(row)->text().toStdString());
+  for (int row = 0; row < list.Count(); ++row) items.push_back(list.ItemText(row).toStdString());
   return items;
 }
 
 std::vector<int> SelectedRows(const objects::TKVListBox& list) {
   std::vector<int> rows;
-  for (int row = 0; row < list.count(); ++row) {
-    if (list.item(row)->isSelected()) rows.push_back(row);
+  for (int row = 0; row < list.Count(); ++row) {
+    if (list.IsSelected(row)) rows.push_back(row);
   }
   return rows;
 }
@@ -85,7 +84,7 @@ TEST(ListBoxOperation, ItemNumbersOutsideTheListFail) {
     for (const char* item : {"a", "b", "c"}) list.AddItem(item);
     EXPECT_THROW(DoObjAction(list, script::ObjectOperation(runtime, text)), script::ScriptError)
         << text;
-    EXPECT_EQ(list.count(), 3) << text;
+    EXPECT_EQ(list.Count(), 3) << text;
   }
   objects::TKVListBox empty;
   try {
