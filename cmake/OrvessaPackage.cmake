@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries it links do not pull in: the plug-ins, fonts and libraries the player loads
 # by name (libcurl, libarchive and libcrypto on first use).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-wine, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, libcurl4, libarchive13, libssl3")
+    "qt6-qpa-plugins, fonts-wine, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, xdg-utils, libcurl4, libarchive13, libssl3, libsqlite3-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "gstreamer1.0-plugins-ugly, gstreamer1.0-plugins-bad, gstreamer1.0-libav, gstreamer1.0-pulseaudio, timgm6mb-soundfont, eject")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
