@@ -28,6 +28,7 @@
 #include "app/page_change.h"
 #include "app/player.h"
 #include "objects/font_registry.h"
+#include "objects/windows_fonts.h"
 
 namespace {
 
@@ -164,9 +165,6 @@ int RunStock(int pages, int objects) {
 
 int RunPlayer(const char* file) {
   using namespace orvessa::app;
-  // As the player's start-up does, so that the fonts the objects name are found alike.
-  orvessa::objects::FontRegistry windows_fonts;
-  windows_fonts.AddFontFolder(orvessa::objects::kWineFontFolder);
   MessageBoxes boxes(true, std::cerr);
   std::optional<Player> player;
   Side side;
@@ -190,6 +188,8 @@ int RunPlayer(const char* file) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the player's start-up does, so that the fonts the objects name are found alike.
+  orvessa::objects::AddWindowsFontFolder(orvessa::objects::kWineFontFolder);
   QApplication app(argc, argv);
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "player" && argc == 3) return RunPlayer(argv[2]);

@@ -12,7 +12,6 @@
 #include "app/player.h"
 #include "app/quit_timer.h"
 #include "app/signal_quit.h"
-#include "objects/font_registry.h"
 #include "script/exec_console.h"
 
 namespace orvessa::app {
@@ -56,9 +55,6 @@ void NoteExitCode(int& exit_code, int code) {
 
 int PlayPresentation(const CommandLine& line, const PresentationStart& start, std::ostream& out,
                      std::ostream& err) {
-  objects::FontRegistry windows_fonts;
-  windows_fonts.AddFontFolder(objects::kWineFontFolder);
-
   MessageBoxes boxes(line.offscreen, err);
   Player player({start.file, line.presentation_args, line.offscreen, start.drive_d, start.cdrom},
                 boxes);

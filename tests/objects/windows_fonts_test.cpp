@@ -1,0 +1,57 @@
+#include "objects/windows_fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "objects/font_registry.h"
+
+namespace orvessa::objects {
+namespace {
+
+// Whether fontconfig lists a font whose file name ends in `ending`.
+bool Listed(const std::string& ending) {
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  bool found = false;
+  for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+    const std::string name = reinterpret_cast<const char*>(file);
+    found |= name.size() >= ending.size() &&
+             name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+// In a process of its own: the folder changes fontconfig's configuration for good. Qt clears
+// fontconfig's application fonts whenever one is added or removed; the folder's fonts stay.
+TEST(WindowsFontFolder, FontconfigListsItsTrueTypeFontsEvenAfterTheApplicationFontsAreCleared) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool added = AddWindowsFontFolder(kWineFontFolder);
+        FcConfigAppFontClear(nullptr);
+        std::exit(added && Listed("/tahoma.ttf") && !Listed(".fon") ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(WindowsFontFolder, AMissingFolderAddsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        AddWindowsFontFolder("/nonexistent/orvessa-fonts");
+        std::exit(Listed("/tahoma.ttf") ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace orvessa::objects
