@@ -38,7 +38,10 @@ TEST(WindowsFontFolder, FontconfigListsItsTrueTypeFontsEvenAfterTheApplicationFo
       {
         const bool added = AddWindowsFontFolder(kWineFontFolder);
         FcConfigAppFontClear(nullptr);
-        std::exit(added && Listed("/tahoma.ttf") && !Listed(".fon") ? 0 : 1);
+        // MS Sans Serif carries bitmaps only: bitmap fonts are usually left out.
+        std::exit(added && Listed("/tahoma.ttf") && Listed("/ms_sans_serif.ttf") && !Listed(".fon")
+                      ? 0
+                      : 1);
       },
       testing::ExitedWithCode(0), "");
 }
