@@ -418,10 +418,28 @@ void TKVListBox::keyPressEvent(QKeyEvent* event) {
       row = std::max(current_, 0) + std::max(1, page - 1);
       break;
     default:
-      QFrame::keyPressEvent(event);
+      if (!SearchTyped(event->text())) QFrame::keyPressEvent(event);
       return;
   }
   Choose(std::clamp(row, 0, Count() - 1), event->modifiers(), false);
+}
+
+bool TKVListBox::SearchTyped(const QString& typed) {
+  if (typed.isEmpty() || !typed.front().isPrint()) return false;
+  const bool goes_on =
+      typing_.isValid() && typing_.elapsed() < QApplication::keyboardInputInterval();
+  searched_ = goes_on ? searched_ + typed : typed;
+  typing_.start();
+  // A new search starts after the current item; a longer one may still match it.
+  const int first = std::max(current_, 0) + (goes_on ? 0 : 1);
+  for (int step = 0; step < Count(); ++step) {
+    const int row = (first + step) % Count();
+    if (items_[row].text.startsWith(searched_, Qt::CaseInsensitive)) {
+      Choose(row, Qt::NoModifier, false);
+      break;
+    }
+  }
+  return true;
 }
 
 void TKVListBox::focusInEvent(QFocusEvent* event) {

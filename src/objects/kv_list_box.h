@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QString>
 #include <vector>
@@ -106,10 +107,14 @@ class TKVListBox : public QFrame, public WindowedControl, public PageObject {
   // A click (`by_mouse`) or a key that makes `row` current, selecting as the modifiers ask.
   void Choose(int row, Qt::KeyboardModifiers modifiers, bool by_mouse);
   void SelectOnly(int row);
+  // Typing goes to the next item that starts with what was typed in quick succession.
+  bool SearchTyped(const QString& typed);
 
   std::vector<Item> items_;
   int current_ = -1;
   int anchor_ = -1;
+  QString searched_;
+  QElapsedTimer typing_;
   int columns_ = 0;
   int scroll_ = 0;
   bool multi_select_ = false;

@@ -30,8 +30,8 @@ class ListBoxTest : public testing::Test {
     QApplication::sendEvent(&list, &release);
   }
 
-  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(&list, &press);
   }
 
@@ -101,6 +101,13 @@ TEST_F(ListBoxTest, ClicksAndKeysSelectAsTheWindowSystemsListBoxesDo) {
        },
        "bd", 3},
       {"End goes to the last item", false, [](ListBoxTest& t) { t.Key(Qt::Key_End); }, "h", 7},
+      {"typing goes to the next item that starts so", false,
+       [](ListBoxTest& t) {
+         t.list.SetItemText(4, "Boat");
+         t.Click(1);
+         t.Key(Qt::Key_B, Qt::NoModifier, "b");
+       },
+       "Boat", 4},
       {"Up stops at the first item", false,
        [](ListBoxTest& t) {
          t.Click(0);
