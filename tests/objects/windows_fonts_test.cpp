@@ -30,6 +30,12 @@ bool Listed(const std::string& ending) {
   return found;
 }
 
+// Qt's font database frees fontconfig's configuration when it goes; these processes make none.
+[[noreturn]] void ExitFreeingFontconfig(int code) {
+  FcFini();
+  std::exit(code);
+}
+
 // In a process of its own: the folder changes fontconfig's configuration for good. Qt clears
 // fontconfig's application fonts whenever one is added or removed; the folder's fonts stay.
 TEST(WindowsFontFolder, FontconfigListsItsTrueTypeFontsEvenAfterTheApplicationFontsAreCleared) {
@@ -39,9 +45,9 @@ TEST(WindowsFontFolder, FontconfigListsItsTrueTypeFontsEvenAfterTheApplicationFo
         const bool added = AddWindowsFontFolder(kWineFontFolder);
         FcConfigAppFontClear(nullptr);
         // MS Sans Serif carries bitmaps only: bitmap fonts are usually left out.
-        std::exit(added && Listed("/tahoma.ttf") && Listed("/ms_sans_serif.ttf") && !Listed(".fon")
-                      ? 0
-                      : 1);
+        const bool listed =
+            Listed("/tahoma.ttf") && Listed("/ms_sans_serif.ttf") && !Listed(".fon");
+        ExitFreeingFontconfig(added && listed ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -51,7 +57,7 @@ TEST(WindowsFontFolder, AMissingFolderAddsNothing) {
   EXPECT_EXIT(
       {
         AddWindowsFontFolder("/nonexistent/orvessa-fonts");
-        std::exit(Listed("/tahoma.ttf") ? 1 : 0);
+        ExitFreeingFontconfig(Listed("/tahoma.ttf") ? 1 : 0);
       },
       testing::ExitedWithCode(0), "");
 }
