@@ -1,5 +1,4 @@
 #include <QWidget>
-#include <algorithm>
 
 #include "app/main_thread_call.h"
 #include "app/media/media_playback.h"
