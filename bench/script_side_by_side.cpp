@@ -43,8 +43,13 @@ struct Loop {
   double Statements() const { return static_cast<double>(passes) * repeats * statements_per_pass; }
 };
 
+// The For and condition loops run long enough (a tenth of a second and more of the engine's
+// time) that a hiccup of a virtual machine's clock cannot decide a ratio: at a million passes a
+// round took 25 ms, and single rounds measured half the rate.
+constexpr long kLoopPasses = 5'000'000;
+
 Loop ForLoop() {
-  const long n = 1'000'000;
+  const long n = kLoopPasses;
   return {"For: #s = #s + #i * 2",
           n,
           1,
@@ -72,7 +77,7 @@ Loop TextLoop(long characters, int repeats) {
 }
 
 Loop ConditionLoop() {
-  const long n = 1'000'000;
+  const long n = kLoopPasses;
   return {"Conditions: (#a=1)|(#b=2)",
           n,
           1,
