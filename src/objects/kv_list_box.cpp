@@ -35,11 +35,10 @@ void TKVListBox::SetColumns(int columns) {
 
 void TKVListBox::SetMultiSelect(bool multi_select) {
   multi_select_ = multi_select;
-  if (!multi_select_) {
-    const bool current_selected = current_ >= 0 && items_[current_].selected;
-    ClearSelection();
-    if (current_selected) items_[current_].selected = true;
-  }
+  if (multi_select_) return;
+  // A single selection keeps the current item's, if any.
+  for (int row = 0; row < Count(); ++row) items_[row].selected &= row == current_;
+  update();
 }
 
 void TKVListBox::SetItemText(int row, const QString& text) {
