@@ -46,9 +46,12 @@ timed() {
   rm -rf "$work/out"
   mkdir "$work/out"
   sync
-  /usr/bin/time -f '%e %M' -o "$work/time" "$@" > /dev/null
+  # Wall time to the microsecond: time's own %e has hundredths of a second.
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f '%M' -o "$work/time" "$@" > /dev/null
+  local end=$EPOCHREALTIME
   rm -rf "$work/out"
-  cat "$work/time"
+  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }') $(cat "$work/time")"
 }
 
 # Interleaved, so that both see the same state of the page cache and the disk.
@@ -61,7 +64,7 @@ done
 summary() {
   sort -n "$1" | awk '{ t[NR] = $1; if ($2 > peak) peak = $2 } END {
     m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-    printf "%.2f %.1f\n", m, peak / 1024 }'
+    printf "%.3f %.1f\n", m, peak / 1024 }'
 }
 read -r cp_s cp_mb < <(summary "$work/cp")
 read -r extract_s extract_mb < <(summary "$work/extract")

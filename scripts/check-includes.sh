@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. The layers, from the
-# bottom: text, services, container, script, objects, then app, web and media side by side.
+# bottom: text, services, container, script, objects, then app, web and media side by side, and
+# the player module on top of app.
 # Nothing outside web or media includes their headers: the player loads those modules, it never
 # links them.
 set -euo pipefail
@@ -14,6 +15,7 @@ rank() {
     script) echo 3 ;;
     objects) echo 4 ;;
     app | web | media) echo 5 ;;
+    player) echo 6 ;;
     *) echo -1 ;;
   esac
 }

@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/dump_and_extract.h"
-#include "app/play_command.h"
+#include "app/player_launch.h"
 #include "app/registry_command.h"
 #include "services/debug_log.h"
 
@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
   if (line.registry_import) return RegistryImportCommand(*line.registry_import, std::cerr);
   if (line.dump) return DumpCommand(*line.file, std::cout, std::cerr);
   if (line.extract_dir) return ExtractCommand(*line.file, *line.extract_dir, std::cerr);
-  return PlayCommand(line, std::cout, std::cerr);
+  return LaunchPlayer(line, std::cout, std::cerr);
 }

@@ -1,14 +1,14 @@
 #include "objects/media_module.h"
 
 #include "objects/media_back_end.h"
-#include "objects/module_location.h"
+#include "services/module_location.h"
 
 namespace orvessa::objects {
 
 MediaBackEnd* LoadMediaModule(const std::string& path) {
   using EntryFunction = MediaBackEnd* (*)();
-  auto* entry =
-      reinterpret_cast<EntryFunction>(ModuleEntry(path, "orvessa_media_back_end", "media"));
+  auto* entry = reinterpret_cast<EntryFunction>(
+      services::ModuleEntry(path, "orvessa_media_back_end", "media"));
   return entry == nullptr ? nullptr : entry();
 }
 
@@ -18,7 +18,7 @@ MediaBackEnd* MediaModule() {
 }
 
 std::string MediaModulePath() {
-  return ModuleLocation("orvessa_media.so", "src/media");
+  return services::ModuleLocation("orvessa_media.so", "src/media");
 }
 
 }  // namespace orvessa::objects

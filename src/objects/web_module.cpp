@@ -1,8 +1,8 @@
 #include "objects/web_module.h"
 
-#include "objects/module_location.h"
 #include "objects/shared_gl_contexts.h"
 #include "objects/web_view.h"
+#include "services/module_location.h"
 
 namespace orvessa::objects {
 namespace {
@@ -14,7 +14,7 @@ CreateFunction LoadModule() {
   static const CreateFunction create = [] {
     ShareOpenGlContexts();
     return reinterpret_cast<CreateFunction>(
-        ModuleEntry(WebModulePath(), "orvessa_create_web_view", "web"));
+        services::ModuleEntry(WebModulePath(), "orvessa_create_web_view", "web"));
   }();
   return create;
 }
@@ -22,7 +22,7 @@ CreateFunction LoadModule() {
 }  // namespace
 
 std::string WebModulePath() {
-  return ModuleLocation("orvessa_web.so", "src/web");
+  return services::ModuleLocation("orvessa_web.so", "src/web");
 }
 
 WebView* CreateWebView(QWidget* parent) {

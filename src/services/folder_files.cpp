@@ -35,12 +35,13 @@ bool CopyUnsupported(int error) {
   return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL;
 }
 
-// Through a buffer of about half a core's cache: for a source that does not start on a page
-// boundary, as resources inside a presentation never do, this measured faster than the kernel's
-// own copy, which then straddles two pages for every page it writes.
+constexpr std::size_t kBufferBytes = 256 * 1024;
+
+// Through a buffer of about half a core's cache: what is left when the kernel cannot splice
+// between the two files.
 bool CopyThroughBuffer(int source, off_t offset, std::uint64_t left, int target) {
   // Small resources, the many of them, get a buffer of their own size, left unfilled.
-  const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(left, 256 * 1024));
+  const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(left, kBufferBytes));
   const auto buffer = std::make_unique_for_overwrite<char[]>(size);
   while (left > 0) {
     const ssize_t read =
@@ -58,18 +59,75 @@ bool CopyThroughBuffer(int source, off_t offset, std::uint64_t left, int target)
   return true;
 }
 
+// The most a user's pipe may hold without privileges (/proc/sys/fs/pipe-max-size).
+constexpr int kPipeBytes = 1024 * 1024;
+
+struct Pipe {
+  int ends[2] = {-1, -1};
+  ~Pipe() {
+    for (const int end : ends) {
+      if (end >= 0) ::close(end);
+    }
+  }
+};
+
+enum class Spliced { kCopied, kFailed, kUnsupported };
+
+// Splicing through a pipe of 1 MB: the kernel lends the source's pages to the pipe and copies
+// them once, into the target. For a source that does not start on a page boundary, as resources
+// inside a presentation never do, this measured as fast as the kernel's copy of a whole aligned
+// file; a buffer copies twice (10 to 20% slower), and copy_file_range, with a pipe of 64 kB
+// inside, took half as long again. kUnsupported before anything reached the target.
+Spliced CopyThroughPipe(int source, off_t offset, std::uint64_t left, int target) {
+  Pipe pipe;
+  if (::pipe2(pipe.ends, O_CLOEXEC) != 0 ||
+      ::fcntl(pipe.ends[1], F_SETPIPE_SZ, kPipeBytes) < kPipeBytes) {
+    return Spliced::kUnsupported;
+  }
+  bool written = false;
+  while (left > 0) {
+    const ssize_t in = ::splice(source, &offset, pipe.ends[1], nullptr,
+                                static_cast<std::size_t>(std::min<std::uint64_t>(left, kPipeBytes)),
+                                SPLICE_F_MOVE);
+    if (in < 0 && errno == EINTR) continue;
+    if (in < 0 && !written && CopyUnsupported(errno)) return Spliced::kUnsupported;
+    if (in == 0) errno = EIO;  // the file is shorter than its directory said
+    if (in <= 0) return Spliced::kFailed;
+    for (auto in_pipe = static_cast<std::size_t>(in); in_pipe > 0;) {
+      const ssize_t out = ::splice(pipe.ends[0], nullptr, target, nullptr, in_pipe, SPLICE_F_MOVE);
+      if (out < 0 && errno == EINTR) continue;
+      if (out < 0 && !written && CopyUnsupported(errno)) return Spliced::kUnsupported;
+      if (out == 0) errno = EIO;
+      if (out <= 0) return Spliced::kFailed;
+      written = true;
+      in_pipe -= static_cast<std::size_t>(out);
+    }
+    left -= static_cast<std::uint64_t>(in);
+  }
+  return Spliced::kCopied;
+}
+
+bool CopyThroughPipeOrBuffer(int source, off_t offset, std::uint64_t left, int target) {
+  if (left > kBufferBytes) {
+    const Spliced spliced = CopyThroughPipe(source, offset, left, target);
+    if (spliced != Spliced::kUnsupported) return spliced == Spliced::kCopied;
+  }
+  return CopyThroughBuffer(source, offset, left, target);
+}
+
 bool CopyRange(FileRange range, int target) {
   auto offset = static_cast<off_t>(range.offset);
   std::uint64_t left = range.length;
   static const long page_size = ::sysconf(_SC_PAGESIZE);
   // Aligned, the kernel copies page for page and some file systems share the blocks instead.
-  if (offset % page_size != 0) return CopyThroughBuffer(range.descriptor, offset, left, target);
+  if (offset % page_size != 0)
+    return CopyThroughPipeOrBuffer(range.descriptor, offset, left, target);
   while (left > 0) {
     const ssize_t copied = ::copy_file_range(range.descriptor, &offset, target, nullptr,
                                              static_cast<std::size_t>(left), 0);
     if (copied < 0 && errno == EINTR) continue;
     if (copied < 0 && CopyUnsupported(errno)) {
-      return CopyThroughBuffer(range.descriptor, offset, left, target);
+      return CopyThroughPipeOrBuffer(range.descriptor, offset, left, target);
     }
     if (copied == 0) errno = EIO;
     if (copied <= 0) return false;

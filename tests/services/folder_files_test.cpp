@@ -80,9 +80,10 @@ TEST_F(FolderFilesTest, NamesThatAreNotOneWritableComponentFail) {
 }
 
 // The kernel copies within one file system, and between two (a memory file here) falls back;
-// stretches that start off a page boundary go through a buffer, several buffers' worth here.
+// stretches that start off a page boundary go through a pipe, several pipes' worth here, or a
+// buffer when short.
 TEST_F(FolderFilesTest, AStretchOfAnOpenFileIsCopied) {
-  std::string content(600'000, '\0');
+  std::string content(2'500'000, '\0');
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 % 251);
   const std::uint64_t size = content.size();
   const int on_disk = ::open(temp.Write("source.bin", content).c_str(), O_RDONLY | O_CLOEXEC);

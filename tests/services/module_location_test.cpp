@@ -1,8 +1,8 @@
-#include "objects/module_location.h"
+#include "services/module_location.h"
 
 #include <gtest/gtest.h>
 
-namespace orvessa::objects {
+namespace orvessa::services {
 namespace {
 
 TEST(ModuleLocation, TheBuildTreesProgramsTakeItsModulesOthersTheirOwnInstalledOnes) {
@@ -28,4 +28,4 @@ TEST(ModuleLocation, TheBuildTreesProgramsTakeItsModulesOthersTheirOwnInstalledO
 }
 
 }  // namespace
-}  // namespace orvessa::objects
+}  // namespace orvessa::services

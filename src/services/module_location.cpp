@@ -1,4 +1,4 @@
-#include "objects/module_location.h"
+#include "services/module_location.h"
 
 #include <dlfcn.h>
 
@@ -6,7 +6,7 @@
 
 #include "services/debug_log.h"
 
-namespace orvessa::objects {
+namespace orvessa::services {
 
 std::string ModuleLocationFor(const std::filesystem::path& program, const std::string& file_name,
                               const std::string& build_tree_folder) {
@@ -27,20 +27,23 @@ std::string ModuleLocation(const std::string& file_name, const std::string& buil
   return ModuleLocationFor(program, file_name, build_tree_folder);
 }
 
-void* ModuleEntry(const std::string& path, const char* entry, const std::string& module) {
-  void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    services::DebugLine(services::DebugChannel::kLoader,
-                        module + " module not loaded: " + ::dlerror());
-    return nullptr;
-  }
+ModuleOpening OpenModule(const std::string& path, const char* entry, int dlopen_flags) {
+  void* library = ::dlopen(path.c_str(), dlopen_flags);
+  if (library == nullptr) return {nullptr, std::string("not loaded: ") + ::dlerror()};
   void* found = ::dlsym(library, entry);
   if (found == nullptr) {
-    services::DebugLine(services::DebugChannel::kLoader,
-                        module + " module without its entry: " + path);
     ::dlclose(library);
+    return {nullptr, "without its entry: " + path};
   }
-  return found;
+  return {found, {}};
 }
 
-}  // namespace orvessa::objects
+void* ModuleEntry(const std::string& path, const char* entry, const std::string& module) {
+  ModuleOpening opening = OpenModule(path, entry, RTLD_NOW | RTLD_LOCAL);
+  if (opening.entry == nullptr) {
+    DebugLine(DebugChannel::kLoader, module + " module " + opening.error);
+  }
+  return opening.entry;
+}
+
+}  // namespace orvessa::services
