@@ -27,8 +27,7 @@
 #include "app/message_boxes.h"
 #include "app/page_change.h"
 #include "app/player.h"
-#include "objects/font_registry.h"
-#include "objects/windows_fonts.h"
+#include "services/windows_fonts.h"
 
 namespace {
 
@@ -189,7 +188,7 @@ int RunPlayer(const char* file) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // As the player's start-up does, so that the fonts the objects name are found alike.
-  orvessa::objects::AddWindowsFontFolder(orvessa::objects::kWineFontFolder);
+  orvessa::services::AddWindowsFontFolder(orvessa::services::kWineFontFolder);
   QApplication app(argc, argv);
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "player" && argc == 3) return RunPlayer(argv[2]);

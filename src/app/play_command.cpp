@@ -8,8 +8,6 @@
 #include "app/play_session.h"
 #include "app/quit_timer.h"
 #include "app/signal_quit.h"
-#include "objects/font_registry.h"
-#include "objects/windows_fonts.h"
 #include "script/exec_console.h"
 #include "script/headless_host.h"
 #include "services/dos_paths.h"
@@ -67,7 +65,6 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};
-  objects::AddWindowsFontFolder(objects::kWineFontFolder);
   QApplication application(argc, argv);
   return PlayPresentation(line, start, out, err);
 }

@@ -11,7 +11,8 @@ namespace orvessa::app {
 std::filesystem::path DefaultPresentation();
 
 // Everything but --dump and --extract: the headless script console of --empty, or playing a
-// presentation in windows (offscreen with --offscreen).
+// presentation in windows (offscreen with --offscreen). The Windows fonts folder is added to
+// fontconfig before (services/windows_fonts.h).
 int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 }  // namespace orvessa::app

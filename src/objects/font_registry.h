@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <vector>
 
+#include "services/windows_fonts.h"
+
 namespace orvessa::objects {
 
-// Debian's fonts-wine: Tahoma (with Arabic script), MS Sans Serif and the other Windows fonts
-// that presentations name, so that their texts keep the authored metrics.
-inline constexpr char kWineFontFolder[] = "/usr/share/wine/fonts";
+using services::kWineFontFolder;
 
 // Application fonts of one run: everything added here is removed again by RemoveAll() or at
 // the latest when the registry is destroyed.

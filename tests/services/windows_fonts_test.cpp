@@ -1,4 +1,4 @@
-#include "objects/windows_fonts.h"
+#include "services/windows_fonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "objects/font_registry.h"
-
-namespace orvessa::objects {
+namespace orvessa::services {
 namespace {
 
 // Whether fontconfig lists a font whose file name ends in `ending`.
@@ -38,11 +36,12 @@ bool Listed(const std::string& ending) {
 
 // In a process of its own: the folder changes fontconfig's configuration for good. Qt clears
 // fontconfig's application fonts whenever one is added or removed; the folder's fonts stay.
+// Added on a thread, as the player adds it while it loads.
 TEST(WindowsFontFolder, FontconfigListsItsTrueTypeFontsEvenAfterTheApplicationFontsAreCleared) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        const bool added = AddWindowsFontFolder(kWineFontFolder);
+        const bool added = AddWindowsFontFolderMeanwhile(kWineFontFolder).get();
         FcConfigAppFontClear(nullptr);
         // MS Sans Serif carries bitmaps only: bitmap fonts are usually left out.
         const bool listed =
@@ -63,4 +62,4 @@ TEST(WindowsFontFolder, AMissingFolderAddsNothing) {
 }
 
 }  // namespace
-}  // namespace orvessa::objects
+}  // namespace orvessa::services

@@ -1,0 +1,101 @@
+#include "services/windows_fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "services/runtime_library.h"
+#include "text/ascii_case.h"
+
+namespace orvessa::services {
+namespace {
+
+// Opened at run time, so that the commands that need no window do not load it; Qt links it.
+struct Fontconfig {
+  decltype(&FcInitLoadConfig) init_load_config = nullptr;
+  decltype(&FcConfigParseAndLoadFromMemory) parse_and_load_from_memory = nullptr;
+  decltype(&FcConfigSetCurrent) set_current = nullptr;
+  decltype(&FcConfigDestroy) destroy = nullptr;
+  bool loaded = false;
+};
+
+const Fontconfig& Api() {
+  static const Fontconfig fontconfig = [] {
+    RuntimeLibrary library("libfontconfig.so.1");
+    Fontconfig found;
+    library.Find("FcInitLoadConfig", found.init_load_config);
+    library.Find("FcConfigParseAndLoadFromMemory", found.parse_and_load_from_memory);
+    library.Find("FcConfigSetCurrent", found.set_current);
+    library.Find("FcConfigDestroy", found.destroy);
+    found.loaded = library.Complete();
+    return found;
+  }();
+  return fontconfig;
+}
+
+std::string XmlText(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The folder's TrueType files are accepted one by one: several of them (MS Sans Serif, System,
+// Small Fonts…) carry bitmaps only, which the usual rule against bitmap fonts would leave out.
+// The bitmap .fon files beside them stay out.
+std::string FolderConfiguration(const std::string& folder) {
+  std::string xml = "<fontconfig><dir>" + XmlText(folder) + "</dir><selectfont>";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!text::AsciiEqualIgnoringCase(entry.path().extension().string(), ".ttf")) continue;
+    xml += "<acceptfont><pattern><patelt name=\"file\"><string>" + XmlText(entry.path().string()) +
+           "</string></patelt></pattern></acceptfont>";
+  }
+  return xml + "<rejectfont><glob>" + XmlText(folder) +
+         "/*.fon</glob></rejectfont></selectfont></fontconfig>";
+}
+
+}  // namespace
+
+bool AddWindowsFontFolder(const char* folder) {
+  const Fontconfig& fc = Api();
+  if (!fc.loaded) return false;
+  FcConfig* config = fc.init_load_config();
+  if (config == nullptr) return false;
+  const std::string extra = FolderConfiguration(folder);
+  const bool parsed = fc.parse_and_load_from_memory(
+      config, reinterpret_cast<const FcChar8*>(extra.c_str()), FcFalse);
+  // Builds the list of fonts, from the caches where they are up to date, and takes a reference.
+  const bool current = parsed && fc.set_current(config);
+  fc.destroy(config);
+  return current;
+}
+
+std::future<bool> AddWindowsFontFolderMeanwhile(const char* folder) {
+  // Opened here: on the thread it would wait for the loader behind whatever the caller loads.
+  Api();
+  try {
+    return std::async(std::launch::async, AddWindowsFontFolder, folder);
+  } catch (const std::system_error&) {  // no thread to be had
+    std::promise<bool> added;
+    added.set_value(AddWindowsFontFolder(folder));
+    return added.get_future();
+  }
+}
+
+}  // namespace orvessa::services
