@@ -15,7 +15,7 @@ MediaBackEnd* MediaModule();
 // Loads the module at `path`; null, after a line on the loader channel, when it cannot.
 MediaBackEnd* LoadMediaModule(const std::string& path);
 
-// Where the module is looked for (see module_location.h).
+// Where the module is looked for (see services/module_location.h).
 std::string MediaModulePath();
 
 }  // namespace orvessa::objects

@@ -16,7 +16,7 @@ WebView* CreateWebView(QWidget* parent);
 // Whether web views can be made; loads the module to find out.
 bool WebViewsAvailable();
 
-// Where the module is looked for (see module_location.h).
+// Where the module is looked for (see services/module_location.h).
 std::string WebModulePath();
 
 }  // namespace orvessa::objects
