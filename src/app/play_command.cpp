@@ -40,7 +40,8 @@ std::filesystem::path DefaultPresentation() {
                                             : std::filesystem::path(ORVESSA_BUILD_TREE_DEMO);
 }
 
-int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err,
+                services::FontConfiguration fonts) {
   if (line.empty) return RunEmptyConsole(line, out, err);
   // The platform plug-in is chosen when the application object is created.
   if (line.offscreen) {
@@ -65,6 +66,7 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};
+  fonts.MakeCurrent();
   QApplication application(argc, argv);
   return PlayPresentation(line, start, out, err);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/command_line.h"
+#include "services/windows_fonts.h"
 
 namespace orvessa::app {
 
@@ -11,8 +12,9 @@ namespace orvessa::app {
 std::filesystem::path DefaultPresentation();
 
 // Everything but --dump and --extract: the headless script console of --empty, or playing a
-// presentation in windows (offscreen with --offscreen). The Windows fonts folder is added to
-// fontconfig before (services/windows_fonts.h).
-int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
+// presentation in windows (offscreen with --offscreen), with `fonts` made fontconfig's
+// configuration just before Qt starts (and dropped when the player ends before).
+int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err,
+                services::FontConfiguration fonts);
 
 }  // namespace orvessa::app

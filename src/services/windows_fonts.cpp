@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "services/runtime_library.h"
 #include "text/ascii_case.h"
@@ -16,6 +17,7 @@ namespace {
 struct Fontconfig {
   decltype(&FcInitLoadConfig) init_load_config = nullptr;
   decltype(&FcConfigParseAndLoadFromMemory) parse_and_load_from_memory = nullptr;
+  decltype(&FcConfigBuildFonts) build_fonts = nullptr;
   decltype(&FcConfigSetCurrent) set_current = nullptr;
   decltype(&FcConfigDestroy) destroy = nullptr;
   bool loaded = false;
@@ -27,6 +29,7 @@ const Fontconfig& Api() {
     Fontconfig found;
     library.Find("FcInitLoadConfig", found.init_load_config);
     library.Find("FcConfigParseAndLoadFromMemory", found.parse_and_load_from_memory);
+    library.Find("FcConfigBuildFonts", found.build_fonts);
     library.Find("FcConfigSetCurrent", found.set_current);
     library.Find("FcConfigDestroy", found.destroy);
     found.loaded = library.Complete();
@@ -72,30 +75,49 @@ std::string FolderConfiguration(const std::string& folder) {
 
 }  // namespace
 
-bool AddWindowsFontFolder(const char* folder) {
-  const Fontconfig& fc = Api();
-  if (!fc.loaded) return false;
-  FcConfig* config = fc.init_load_config();
-  if (config == nullptr) return false;
-  const std::string extra = FolderConfiguration(folder);
-  const bool parsed = fc.parse_and_load_from_memory(
-      config, reinterpret_cast<const FcChar8*>(extra.c_str()), FcFalse);
-  // Builds the list of fonts, from the caches where they are up to date, and takes a reference.
-  const bool current = parsed && fc.set_current(config);
-  fc.destroy(config);
-  return current;
+FontConfiguration::~FontConfiguration() {
+  if (config_ != nullptr) Api().destroy(config_);
 }
 
-std::future<bool> AddWindowsFontFolderMeanwhile(const char* folder) {
+FontConfiguration& FontConfiguration::operator=(FontConfiguration&& other) noexcept {
+  std::swap(config_, other.config_);
+  return *this;
+}
+
+bool FontConfiguration::MakeCurrent() {
+  // Fontconfig takes a reference of its own, which Qt's font database drops when it goes.
+  return config_ != nullptr && Api().set_current(config_);
+}
+
+FontConfiguration WindowsFontConfiguration(const char* folder) {
+  const Fontconfig& fc = Api();
+  if (!fc.loaded) return {};
+  FontConfiguration made(fc.init_load_config());
+  if (made.config_ == nullptr) return {};
+  const std::string extra = FolderConfiguration(folder);
+  // The list of fonts, from the caches where they are up to date.
+  if (!fc.parse_and_load_from_memory(made.config_, reinterpret_cast<const FcChar8*>(extra.c_str()),
+                                     FcFalse) ||
+      !fc.build_fonts(made.config_)) {
+    return {};
+  }
+  return made;
+}
+
+std::future<FontConfiguration> WindowsFontConfigurationMeanwhile(const char* folder) {
   // Opened here: on the thread it would wait for the loader behind whatever the caller loads.
   Api();
   try {
-    return std::async(std::launch::async, AddWindowsFontFolder, folder);
+    return std::async(std::launch::async, WindowsFontConfiguration, folder);
   } catch (const std::system_error&) {  // no thread to be had
-    std::promise<bool> added;
-    added.set_value(AddWindowsFontFolder(folder));
-    return added.get_future();
+    std::promise<FontConfiguration> made;
+    made.set_value(WindowsFontConfiguration(folder));
+    return made.get_future();
   }
+}
+
+bool AddWindowsFontFolder(const char* folder) {
+  return WindowsFontConfiguration(folder).MakeCurrent();
 }
 
 }  // namespace orvessa::services

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace orvessa::services {
 namespace {
@@ -41,7 +42,7 @@ TEST(WindowsFontFolder, FontconfigListsItsTrueTypeFontsEvenAfterTheApplicationFo
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        const bool added = AddWindowsFontFolderMeanwhile(kWineFontFolder).get();
+        const bool added = WindowsFontConfigurationMeanwhile(kWineFontFolder).get().MakeCurrent();
         FcConfigAppFontClear(nullptr);
         // MS Sans Serif carries bitmaps only: bitmap fonts are usually left out.
         const bool listed =
@@ -57,6 +58,21 @@ TEST(WindowsFontFolder, AMissingFolderAddsNothing) {
       {
         AddWindowsFontFolder("/nonexistent/orvessa-fonts");
         ExitFreeingFontconfig(Listed("/tahoma.ttf") ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// The player drops the configuration when it ends before Qt starts: nothing changes, nothing is
+// left behind (the sanitizers' leak check runs at this process's exit).
+TEST(WindowsFontFolder, AConfigurationNeverMadeCurrentIsDroppedWithoutATrace) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FontConfiguration unused = WindowsFontConfigurationMeanwhile(kWineFontFolder).get();
+        FontConfiguration moved = std::move(unused);
+        const bool none_is_not_made_current = !FontConfiguration().MakeCurrent();
+        moved = FontConfiguration();
+        ExitFreeingFontconfig(none_is_not_made_current && !Listed("/tahoma.ttf") ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }
