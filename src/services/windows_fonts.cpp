@@ -9,6 +9,7 @@
 
 #include "services/runtime_library.h"
 #include "text/ascii_case.h"
+#include "text/xml_text.h"
 
 namespace orvessa::services {
 namespace {
@@ -38,38 +39,18 @@ const Fontconfig& Api() {
   return fontconfig;
 }
 
-std::string XmlText(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 // The folder's TrueType files are accepted one by one: several of them (MS Sans Serif, System,
 // Small Fonts…) carry bitmaps only, which the usual rule against bitmap fonts would leave out.
 // The bitmap .fon files beside them stay out.
 std::string FolderConfiguration(const std::string& folder) {
-  std::string xml = "<fontconfig><dir>" + XmlText(folder) + "</dir><selectfont>";
+  std::string xml = "<fontconfig><dir>" + text::XmlEscaped(folder) + "</dir><selectfont>";
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (!text::AsciiEqualIgnoringCase(entry.path().extension().string(), ".ttf")) continue;
-    xml += "<acceptfont><pattern><patelt name=\"file\"><string>" + XmlText(entry.path().string()) +
-           "</string></patelt></pattern></acceptfont>";
+    xml += "<acceptfont><pattern><patelt name=\"file\"><string>" +
+           text::XmlEscaped(entry.path().string()) + "</string></patelt></pattern></acceptfont>";
   }
-  return xml + "<rejectfont><glob>" + XmlText(folder) +
+  return xml + "<rejectfont><glob>" + text::XmlEscaped(folder) +
          "/*.fon</glob></rejectfont></selectfont></fontconfig>";
 }
 

@@ -6,6 +6,7 @@
 #include "text/booleans.h"
 #include "text/escapes.h"
 #include "text/reg_root.h"
+#include "text/xml_text.h"
 
 namespace orvessa::text {
 namespace {
@@ -33,6 +34,12 @@ TEST(Escapes, UnescapeText) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(UnescapeText(c.text), c.expected);
   }
+}
+
+TEST(XmlText, TheFiveReservedCharactersBecomeEntitiesAndNothingElseChanges) {
+  EXPECT_EQ(XmlEscaped("a<b>&\"c\" 'd' \xd8\xb3"),
+            "a&lt;b&gt;&amp;&quot;c&quot; &apos;d&apos; \xd8\xb3");
+  EXPECT_EQ(XmlEscaped(""), "");
 }
 
 TEST(Booleans, TextToBoolAcceptsExactlyThreeSpellings) {

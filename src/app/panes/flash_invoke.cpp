@@ -2,34 +2,13 @@
 
 #include <QJsonObject>
 
+#include "text/xml_text.h"
+
 namespace orvessa::app {
 namespace {
 
 QString Escaped(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (const QChar c : text) {
-    switch (c.unicode()) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
+  return QString::fromStdString(text::XmlEscaped(text.toStdString()));
 }
 
 QString ValueXml(const QJsonValue& value);
