@@ -143,9 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const QString&) { return std::vector{Cancel()}; }, "_font",
                    "Tahoma,10,178,N"}));
 
+// The first of this machine's families with a bold italic face: the dialog offers only the
+// styles a family has (a mathematics font has a regular face alone).
+QString FamilyWithBoldItalic() {
+  for (const QString& family : QFontDatabase::families()) {
+    for (const QString& style : QFontDatabase::styles(family)) {
+      if (QFontDatabase::bold(family, style) && QFontDatabase::italic(family, style)) return family;
+    }
+  }
+  return {};
+}
+
 // The family comes from this machine's fonts, the character set stays the start font's.
 TEST_F(GeneralCommandsTest, FontDialogGivesTheChosenFontWithItsStyles) {
-  const QString family = QFontDatabase::families().value(0);
+  const QString family = FamilyWithBoldItalic();
   ASSERT_FALSE(family.isEmpty());
   QFont font(family, 14);
   font.setBold(true);
