@@ -6,6 +6,7 @@
 #include "app/disc_presentation.h"
 #include "app/display_check.h"
 #include "app/play_session.h"
+#include "app/presentation_opening.h"
 #include "app/quit_timer.h"
 #include "app/signal_quit.h"
 #include "script/exec_console.h"
@@ -66,9 +67,11 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err,
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};
+  // Opened on the other core while Qt starts.
+  std::future<container::PresentationFile> opening = OpenPresentationMeanwhile(start.file);
   fonts.MakeCurrent();
   QApplication application(argc, argv);
-  return PlayPresentation(line, start, out, err);
+  return PlayPresentation(line, start, out, err, std::move(opening));
 }
 
 }  // namespace orvessa::app

@@ -54,10 +54,10 @@ void NoteExitCode(int& exit_code, int code) {
 }  // namespace
 
 int PlayPresentation(const CommandLine& line, const PresentationStart& start, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, std::future<container::PresentationFile> opening) {
   MessageBoxes boxes(line.offscreen, err);
   Player player({start.file, line.presentation_args, line.offscreen, start.drive_d, start.cdrom},
-                boxes);
+                boxes, std::move(opening));
   // Before the loading writes its first file, so that a signal never leaves files behind.
   SignalQuit quit_on_signal([&player] { player.RequestShutdown(); });
   if (!player.Load()) return player.ExitCode();

@@ -46,7 +46,8 @@ std::vector<std::string> ScriptCommandLine(const services::DosPaths& paths,
 
 }  // namespace
 
-Player::Player(PlayerOptions options, MessageBoxes& boxes)
+Player::Player(PlayerOptions options, MessageBoxes& boxes,
+               std::future<container::PresentationFile> opening)
     : options_(std::move(options)),
       boxes_(boxes),
       title_(options_.file.stem().string()),
@@ -76,6 +77,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes)
           user_functions_, [this] { return MainWindowEditFocused(); },
           [this](const script::UserFunction& function) { StartUserFunction(function); }),
       mci_(paths_, folders_) {
+  presentation_opening_ = std::move(opening);
   SetHandOverTermination(&terminate_);
   RegisterPageWindowCommands(runtime_.commands, PageWindowCommandContext{pages_, paths_, *this});
   mci_.Register(runtime_.commands);

@@ -21,6 +21,7 @@
 #include "app/panes/browser_panes.h"
 #include "app/panes/flash_panes.h"
 #include "app/panes/plugin_panes.h"
+#include "app/presentation_opening.h"
 #include "app/project_cursors.h"
 #include "app/project_hints.h"
 #include "app/qt_host.h"
@@ -53,7 +54,9 @@ struct PlayerOptions {
 // script host and the shutdown. Lives on the main thread while a QApplication exists.
 class Player final : public PageWindowEvents, public objects::BuildServices, public PlayerLink {
  public:
-  Player(PlayerOptions options, MessageBoxes& boxes);
+  // `opening`, when valid, is the presentation being opened on a thread meanwhile.
+  Player(PlayerOptions options, MessageBoxes& boxes,
+         std::future<container::PresentationFile> opening = {});
   ~Player() override;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -152,6 +155,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   BrowserPanes browsers_;
   RunChanges changes_;
   ProjectCursors cursors_;
+  std::future<container::PresentationFile> presentation_opening_;
   std::optional<container::PresentationFile> presentation_;
   std::function<void()> first_shown_hook_;
   std::vector<script::UserFunction> user_functions_;

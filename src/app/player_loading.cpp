@@ -138,7 +138,9 @@ void Player::MakeRunFolder() {
 }
 
 void Player::ReadProject(TKVLoad& splash) {
-  presentation_.emplace(container::OpenPresentationFile(options_.file));
+  presentation_.emplace(presentation_opening_.valid()
+                            ? presentation_opening_.get()
+                            : container::OpenPresentationFile(options_.file));
   const container::Project& project = presentation_->project;
   pages_.SetRecords(project.pages);
   changes_.embedded_files = container::EmbeddedFileList(project);
