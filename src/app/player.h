@@ -115,11 +115,11 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
 
  private:
   void MakeRunFolder();
-  void ReadProject(TKVLoad& splash);
+  void ReadProject(TKVLoad* splash);  // null: no splash shown
   void ApplyHeader(const container::Application& application);
   void SelectStartupDisplayMode(const container::Application& application);
   void RegisterFonts(const std::vector<container::Marker>& markers);
-  void ExtractEmbedAndLoadCursors(TKVLoad& splash);
+  void ExtractEmbedAndLoadCursors(TKVLoad* splash);
   void LoadCursors(const std::vector<std::string>& cursor_files);
   void BuildPage(int page_number, const container::Page& page);
   void FinishPages();

@@ -94,14 +94,14 @@ bool Player::Load() {
 
   MakeRunFolder();
   pages_.Add(std::make_unique<TKVForm>(1, *this));
-  std::optional<TKVLoad> splash(std::in_place);
-  // Offscreen nobody would see the splash.
-  if (has_block && SplashWanted(payload) && !options_.offscreen) splash->ShowNow();
+  // Offscreen nobody would see the splash; one not shown is not made.
+  std::optional<TKVLoad> splash;
+  if (has_block && SplashWanted(payload) && !options_.offscreen) splash.emplace().ShowNow();
   try {
     StopWhenAskedToEnd(terminate_);
     changes_.display_modes.mode_list =
         DisplayModeList(VirtualDisplayModes(RealScreenMode(Screen())));
-    ReadProject(*splash);
+    ReadProject(splash ? &*splash : nullptr);
     FinishPages();
     StopWhenAskedToEnd(terminate_);
     splash.reset();
@@ -137,7 +137,7 @@ void Player::MakeRunFolder() {
   folders_ = MakeStartupPaths(paths_, host_.CommandLine().front());
 }
 
-void Player::ReadProject(TKVLoad& splash) {
+void Player::ReadProject(TKVLoad* splash) {
   presentation_.emplace(presentation_opening_.valid()
                             ? presentation_opening_.get()
                             : container::OpenPresentationFile(options_.file));
@@ -226,7 +226,7 @@ void Player::RegisterFonts(const std::vector<container::Marker>& markers) {
   }
 }
 
-void Player::ExtractEmbedAndLoadCursors(TKVLoad& splash) {
+void Player::ExtractEmbedAndLoadCursors(TKVLoad* splash) {
   const container::Project& project = presentation_->project;
   changes_.extraction_folder = paths_.ToHost(folders_.ExtractionFolder());
   // Only the entries read so far are in the list at the first page.
@@ -236,7 +236,7 @@ void Player::ExtractEmbedAndLoadCursors(TKVLoad& splash) {
       entries, project.application.options.extract_all, changes_.extraction_folder,
       [this](std::string_view name) { return Resource(name); },
       [&](int maximum, int position) {
-        splash.SetProgress(maximum, position);
+        if (splash) splash->SetProgress(maximum, position);
         // A request to end stops the extraction between two files.
         StopWhenAskedToEnd(terminate_);
       });
