@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. The layers, from the
-# bottom: text, services, container, script, objects, then app, web and media side by side, and
-# the player module on top of app.
-# Nothing outside web or media includes their headers: the player loads those modules, it never
-# links them.
+# bottom: text, services, container, script, objects, then app, web, media and print side by side,
+# and the player module on top of app.
+# Nothing outside web, media or print includes their headers: the player loads those modules, it
+# never links them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
@@ -14,7 +14,7 @@ rank() {
     container) echo 2 ;;
     script) echo 3 ;;
     objects) echo 4 ;;
-    app | web | media) echo 5 ;;
+    app | web | media | print) echo 5 ;;
     player) echo 6 ;;
     *) echo -1 ;;
   esac
@@ -30,7 +30,8 @@ while IFS= read -r -d '' file; do
   while IFS= read -r header; do
     included=$(rank "$(layer_of "$header")")
     module=$(layer_of "$header")
-    if [[ ($module == web || $module == media) && $(layer_of "$file") != "$module" ]]; then
+    if [[ ($module == web || $module == media || $module == print) &&
+      $(layer_of "$file") != "$module" ]]; then
       echo "$file includes $header of the $module module, which is loaded, not linked" >&2
       status=1
     elif ((included > own)); then

@@ -1,25 +1,17 @@
 #include "app/panes/browser_printing.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <string>
 
 #include "objects/kv_browser.h"
+#include "objects/print_module.h"
+#include "objects/printing.h"
 #include "services/debug_log.h"
 
 namespace orvessa::app {
 namespace {
 
-using objects::TKVBrowser, objects::WebView;
-
-QPrinter& SharedPrinter() {
-  static QPrinter printer(QPrinter::HighResolution);
-  return printer;
-}
+using objects::Printing, objects::TKVBrowser, objects::WebView;
 
 // The view to print, once its dialog may be shown; nullptr when there is none.
 WebView* PrintableView(TKVBrowser& browser, const char* dialog) {
@@ -37,35 +29,27 @@ WebView* PrintableView(TKVBrowser& browser, const char* dialog) {
   return browser.View();
 }
 
-// The view prints in the background; the dialogs expect the pages when the call returns.
-void PrintAndWait(WebView& view, QPrinter& printer) {
-  QEventLoop loop;
-  view.Print(printer, [&loop](bool) { loop.quit(); });
-  loop.exec();
-}
-
 }  // namespace
 
 void PrintBrowserPage(TKVBrowser& browser) {
   WebView* view = PrintableView(browser, "print dialog");
-  if (view == nullptr) return;
-  QPrintDialog dialog(&SharedPrinter(), &browser);
-  if (dialog.exec() == QDialog::Accepted) PrintAndWait(*view, SharedPrinter());
+  if (Printing* printing = objects::PrintingModule(); view && printing) {
+    printing->PrintDocument(*view, browser);
+  }
 }
 
 void PreviewBrowserPage(TKVBrowser& browser) {
   WebView* view = PrintableView(browser, "print preview");
-  if (view == nullptr) return;
-  QPrintPreviewDialog preview(&SharedPrinter(), &browser);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [view](QPrinter* printer) { PrintAndWait(*view, *printer); });
-  preview.exec();
+  if (Printing* printing = objects::PrintingModule(); view && printing) {
+    printing->PreviewDocument(*view, browser);
+  }
 }
 
 void SetUpBrowserPage(TKVBrowser& browser) {
-  if (PrintableView(browser, "page setup") == nullptr) return;
-  QPageSetupDialog dialog(&SharedPrinter(), &browser);
-  dialog.exec();
+  const WebView* view = PrintableView(browser, "page setup");
+  if (Printing* printing = objects::PrintingModule(); view && printing) {
+    printing->SetUpPage(browser);
+  }
 }
 
 }  // namespace orvessa::app
