@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 
 namespace orvessa::app {
@@ -14,11 +15,14 @@ class ScreenSaverInhibitor {
   ScreenSaverInhibitor(const ScreenSaverInhibitor&) = delete;
   ScreenSaverInhibitor& operator=(const ScreenSaverInhibitor&) = delete;
 
+  // Asks on a thread: connecting to the session bus (or finding there is none) and the
+  // service's answer take milliseconds that the start-up does not wait for.
   void Inhibit();
+  // Waits for the answer to Inhibit first.
   void Uninhibit();
 
  private:
-  std::optional<std::uint32_t> cookie_;
+  std::future<std::optional<std::uint32_t>> cookie_;
 };
 
 }  // namespace orvessa::app
