@@ -126,6 +126,10 @@ bool ConvertFromUtf8(std::string_view utf8, bool strict, std::string& out) {
 
 }  // namespace
 
+void ReadCodepageTable() {
+  GetTables();
+}
+
 std::string Cp1256ToUtf8(std::string_view cp1256) {
   const auto& to_utf8 = GetTables().to_utf8;
   std::string out;

@@ -19,4 +19,8 @@ std::string Utf8ToCp1256(std::string_view utf8);
 // Like Utf8ToCp1256, but nothing when any character would have become "?".
 std::optional<std::string> TryUtf8ToCp1256(std::string_view utf8);
 
+// Reads the system's Windows-1256 table now, which the first conversion does otherwise: a
+// thread can take that off the one that converts first.
+void ReadCodepageTable();
+
 }  // namespace orvessa::services
