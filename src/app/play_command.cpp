@@ -7,6 +7,7 @@
 #include "app/display_check.h"
 #include "app/play_session.h"
 #include "app/presentation_opening.h"
+#include "app/qt_warm_up.h"
 #include "app/quit_timer.h"
 #include "app/signal_quit.h"
 #include "script/exec_console.h"
@@ -71,6 +72,7 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err,
   std::future<container::PresentationFile> opening = OpenPresentationMeanwhile(start.file);
   fonts.MakeCurrent();
   QApplication application(argc, argv);
+  const QtWarmUp warm_up;
   return PlayPresentation(line, start, out, err, std::move(opening));
 }
 

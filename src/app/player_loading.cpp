@@ -79,6 +79,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return std::move(bytes).str();
 }
 
+void RemoveAbandonedRunFoldersIn(const std::filesystem::path& shared) {
+  try {
+    if (const int removed = services::RemoveAbandonedRunFolders(shared)) {
+      services::DebugLine(services::DebugChannel::kLoader,
+                          "removed the folders of " + std::to_string(removed) +
+                              " ended runs from " + shared.string());
+    }
+  } catch (const std::exception& error) {
+    services::DebugLine(services::DebugChannel::kLoader,
+                        std::string("the folders of ended runs stay: ") + error.what());
+  }
+}
 }  // namespace
 
 bool Player::Load() {
@@ -119,17 +131,15 @@ bool Player::Load() {
 }
 
 void Player::MakeRunFolder() {
-  // A folder of its own keeps runs side by side from deleting each other's files; the folders
-  // of runs that were killed go first.
+  // A folder of its own keeps runs side by side from deleting each other's files. The folders of
+  // runs that were killed go on a thread while this run loads: their extracted files can be
+  // large. The sweep never takes this run's folder, which is locked from the start.
   try {
     const std::filesystem::path shared = paths_.ToHost(paths_.TempFolder());
-    if (const int removed = services::RemoveAbandonedRunFolders(shared)) {
-      services::DebugLine(services::DebugChannel::kLoader,
-                          "removed the folders of " + std::to_string(removed) +
-                              " ended runs from " + shared.string());
-    }
     changes_.run_folder.emplace(shared);
     paths_.SetOwnTempFolder(changes_.run_folder->Name());
+    changes_.abandoned_folders_sweep =
+        std::async(std::launch::async, RemoveAbandonedRunFoldersIn, shared);
   } catch (const std::exception& error) {
     services::DebugLine(services::DebugChannel::kLoader,
                         std::string("the run shares the temporary folder: ") + error.what());

@@ -44,6 +44,8 @@ void TerminateApp(PageTable& pages, MediaPlayback& media, RunChanges& changes) n
     }
   });
   Guarded("temporary folder", [&] {
+    // Not ended halfway by the process ending.
+    if (changes.abandoned_folders_sweep.valid()) changes.abandoned_folders_sweep.wait();
     if (changes.run_folder && !changes.run_folder->Remove()) {
       services::DebugLine(services::DebugChannel::kLoader,
                           "shutdown: left in " + changes.run_folder->Path().string());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct RunChanges {
   std::vector<std::string> embedded_files;        // the entries of the embedded-file list
   std::filesystem::path extraction_folder;        // host path; empty until it is known
   std::optional<services::RunFolder> run_folder;  // the run's own temporary folder
+  std::future<void> abandoned_folders_sweep;      // the folders of killed runs going
 };
 
 class MediaPlayback;

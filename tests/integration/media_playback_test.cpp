@@ -141,8 +141,12 @@ TEST_F(MediaPlaybackTest, SeekingPastTwoToThe31HundredNanosecondsAndThePositionV
   // 5 min 10 s; 300000 ms is 3e9 units of 100 ns.
   // Seeking needs a file in the graph: loaded, not played.
   const std::string load = "10(\"s\",\"\").57(\"" + MediaPath("long.wav") + "\")";
-  const auto vars = Run({sound}, {{"long.wav", PcmWav(310000, 2000)}},
-                        {load + "\n10(\"s\",\"\").79(300000)"}, 2300);
+  // Paused as soon as the tracker has published, so that a slow start (the media libraries
+  // load with the first play) neither misses the variables nor plays far past the seek.
+  const Json pause_once_published =
+      TimerJson("probe", 50, {"0(#_s_totalmss>0)", "10(\"s\",\"\").55", "1"});
+  const auto vars = Run({sound, pause_once_published}, {{"long.wav", PcmWav(310000, 2000)}},
+                        {load + "\n10(\"s\",\"\").79(300000)"}, 5000);
   EXPECT_GE(Number(vars, "#_s_mss"), 300000) << run_.err;
   EXPECT_LT(Number(vars, "#_s_mss"), 303000);
   EXPECT_EQ(Var(vars, "#_s_min"), "5");
