@@ -12,7 +12,9 @@ bool OnPath(const std::string& program) {
 }
 
 // The player on a virtual X server of its own; once the page's window is up, xwininfo prints
-// the window's shape. The player's exit code is the script's.
+// the window's shape. The player's exit code is the script's. The server must not reset when
+// its last client leaves: each xwininfo that finds no window yet is that client, and the
+// player's connection fails if it comes during the reset.
 constexpr const char* kShowShape = R"(
 "$0" "$@" &
 player=$!
@@ -53,7 +55,7 @@ TEST_F(ColorKeyX11Test, TheWindowKeepsOnlyWhatIsNotInTheKeyColour) {
     environment["QT_QPA_PLATFORM"] = "xcb";
     const ProcessResult run =
         RunProcess("/usr/bin/env",
-                   {"xvfb-run", "-a", "-s", "-screen 0 640x480x24", "/bin/sh", "-c", kShowShape,
+                   {"xvfb-run", "-a", "-e", "/dev/stderr", "-s", "-screen 0 640x480x24 -noreset", "/bin/sh", "-c", kShowShape,
                     kPlayer, "--quit-after", "3000", file.string()},
                    environment);
     ASSERT_EQ(run.exit_code, 0) << run.err;
