@@ -3,6 +3,8 @@
 # size (bare_window), on Qt's offscreen platform and under Xvfb (xvfb-run). Both programs print a
 # line with "first paint" on stderr when they paint for the first time (the player on its events
 # debug channel); the clock stops at that line. The goal is a ratio of at most 1.3 on both.
+# The same window drawing one line of text is timed too: a bare window never starts Qt's text
+# stack (fontconfig's configuration, a font face, shaping), which every page with a text needs.
 # Usage: bench/startup_bench.sh [BUILD_DIR] [RUNS]   (default build/dev, 10 runs)
 set -euo pipefail
 build=${1:-build/dev}
@@ -26,15 +28,20 @@ measure() {
   source "$here/first_paint.sh"
   for _ in $(seq "$runs"); do
     first_paint_ms "$bare" 640 480 >> "$work/bare"
+    first_paint_ms "$bare" 640 480 text >> "$work/text"
     ORVESSA_DEBUG=events first_paint_ms "$orvessa" "${player_options[@]}" "$demo" >> "$work/player"
   done
   read -r bare_median bare_min bare_max < <(stats < "$work/bare")
+  read -r text_median text_min text_max < <(stats < "$work/text")
   read -r player_median player_min player_max < <(stats < "$work/player")
   rm -rf "$work"
   echo "start to first paint, $PLATFORM, median of $runs runs (min - max):"
   echo "  bare Qt window 640x480: $bare_median ms ($bare_min - $bare_max)"
+  echo "  the same with a text:   $text_median ms ($text_min - $text_max)"
   echo "  orvessa demo.exe:       $player_median ms ($player_min - $player_max)"
-  awk -v p="$player_median" -v b="$bare_median" 'BEGIN { printf "  player / bare window:   %.2f\n", p / b }'
+  awk -v p="$player_median" -v b="$bare_median" -v t="$text_median" 'BEGIN {
+    printf "  player / bare window:   %.2f\n", p / b
+    printf "  player / with a text:   %.2f\n", p / t }'
 }
 
 if [[ ${STARTUP_BENCH_PLATFORM:-} ]]; then
