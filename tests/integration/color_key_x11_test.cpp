@@ -55,8 +55,8 @@ TEST_F(ColorKeyX11Test, TheWindowKeepsOnlyWhatIsNotInTheKeyColour) {
     environment["QT_QPA_PLATFORM"] = "xcb";
     const ProcessResult run =
         RunProcess("/usr/bin/env",
-                   {"xvfb-run", "-a", "-e", "/dev/stderr", "-s", "-screen 0 640x480x24 -noreset", "/bin/sh", "-c", kShowShape,
-                    kPlayer, "--quit-after", "3000", file.string()},
+                   {"xvfb-run", "-a", "-e", "/dev/stderr", "-s", "-screen 0 640x480x24 -noreset",
+                    "/bin/sh", "-c", kShowShape, kPlayer, "--quit-after", "3000", file.string()},
                    environment);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find(c.expected_shape), std::string::npos) << run.out << run.err;
