@@ -53,6 +53,10 @@ TEST_F(ColorKeyX11Test, TheWindowKeepsOnlyWhatIsNotInTheKeyColour) {
 
     std::map<std::string, std::string> environment = PlayerEnvironment();
     environment["QT_QPA_PLATFORM"] = "xcb";
+    // No session bus to find: otherwise the bus library forks to start one for this server, and
+    // under the sanitizers the forked child can hang on a lock another thread held.
+    environment["DBUS_SESSION_BUS_ADDRESS"] =
+        "unix:path=" + (file.parent_path() / "no-bus").string();
     const ProcessResult run =
         RunProcess("/usr/bin/env",
                    {"xvfb-run", "-a", "-e", "/dev/stderr", "-s", "-screen 0 640x480x24 -noreset",
