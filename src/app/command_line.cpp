@@ -49,8 +49,17 @@ const char* const kUsageText =
     "  --exec TEXT          once page 1 is shown, run the script TEXT (may repeat; each runs in\n"
     "                       order as its own script)\n"
     "  --screenshot N=OUT.png  after loading and the --exec texts, save page N as a PNG\n"
-    "  --thumbnail N=OUT.png  offscreen, save page 1 scaled to fit N x N pixels and end; a\n"
-    "                       file that is not a presentation gives no image and status 1\n"
+    "  --thumbnail N=OUT.png  offscreen, save page 1 scaled to fit N x N pixels and end,\n"
+    "                       as the records build it: no script, sound, plug-in or web\n"
+    "                       engine runs, and nothing but OUT.png is written; a file that is\n"
+    "                       not a presentation gives no image and status 1\n"
+    "  --thumbnail-timeout MS  a thumbnail not made within MS milliseconds (default 5000)\n"
+    "                       gives no image and status 1\n"
+    "  --sandbox            play in a box the kernel keeps (Landlock): the presentation reads\n"
+    "                       only its own folder or disc, writes only drive C: and its\n"
+    "                       temporary folder, has no Z: drive, asks before opening other\n"
+    "                       files and has no network\n"
+    "  --allow-network      with --sandbox: let the presentation use the network\n"
     "  --quit-after MS      orderly shutdown after MS milliseconds (as SIGINT, SIGTERM, SIGHUP\n"
     "                       and SIGQUIT give at any time, even while a script is busy)\n"
     "  --print-vars         at exit, print every script variable, sorted\n"
@@ -65,6 +74,7 @@ const char* const kUsageText =
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine result;
+  std::optional<int> thumbnail_time_limit;
   std::size_t i = 0;
   auto value_of = [&](const std::string& option) -> const std::string& {
     if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
@@ -99,6 +109,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       auto [size, file] = ParseNumberedFile(value_of(arg), arg, "SIZE=FILE.png");
       result.thumbnail = Thumbnail{size, std::move(file)};
       result.offscreen = true;
+    } else if (arg == "--thumbnail-timeout") {
+      thumbnail_time_limit = ParseNonNegative(value_of(arg), arg);
+    } else if (arg == "--sandbox") {
+      result.sandbox = true;
+    } else if (arg == "--allow-network") {
+      result.allow_network = true;
     } else if (arg == "--quit-after") {
       result.quit_after_ms = ParseNonNegative(value_of(arg), arg);
     } else if (arg == "--debug") {
@@ -124,6 +140,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                      " needs a presentation file");
   }
   if (result.thumbnail && !result.file) throw UsageError("--thumbnail needs a presentation file");
+  if (thumbnail_time_limit) {
+    if (!result.thumbnail) throw UsageError("--thumbnail-timeout goes with --thumbnail");
+    result.thumbnail->time_limit_ms = *thumbnail_time_limit;
+  }
+  if (result.allow_network && !result.sandbox) {
+    throw UsageError("--allow-network goes with --sandbox");
+  }
   if (result.dump && result.extract_dir)
     throw UsageError("--dump and --extract exclude each other");
   if (result.registry_export || result.registry_import) {

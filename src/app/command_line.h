@@ -21,6 +21,8 @@ struct Screenshot {
 struct Thumbnail {
   int size = 0;
   std::string file;
+  int time_limit_ms = 5000;  // then the run ends with no picture
+  int output_fd = -1;        // the picture goes here instead of `file` (the boxed renderer)
 };
 
 // The player's command line. Options come first; the first other argument is the
@@ -39,6 +41,8 @@ struct CommandLine {
   std::vector<Screenshot> screenshots;
   std::optional<Thumbnail> thumbnail;
   std::optional<int> quit_after_ms;
+  bool sandbox = false;        // confined by the kernel to what the presentation is given
+  bool allow_network = false;  // the box lets TCP through
   std::string debug_channels;
   std::optional<std::string> file;
   std::vector<std::string> presentation_args;

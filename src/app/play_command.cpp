@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <optional>
 
-#include "app/disc_presentation.h"
 #include "app/display_check.h"
 #include "app/play_session.h"
 #include "app/presentation_opening.h"
@@ -36,14 +35,8 @@ int RunEmptyConsole(const CommandLine& line, std::ostream& out, std::ostream& er
 
 }  // namespace
 
-std::filesystem::path DefaultPresentation() {
-  const std::filesystem::path installed = ORVESSA_INSTALLED_DEMO;
-  return std::filesystem::exists(installed) ? installed
-                                            : std::filesystem::path(ORVESSA_BUILD_TREE_DEMO);
-}
-
-int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err,
-                services::FontConfiguration fonts) {
+int PlayCommand(const CommandLine& line, const PresentationStart& start, std::ostream& out,
+                std::ostream& err, services::FontConfiguration fonts) {
   if (line.empty) return RunEmptyConsole(line, out, err);
   // The platform plug-in is chosen when the application object is created.
   if (line.offscreen) {
@@ -52,19 +45,6 @@ int PlayCommand(const CommandLine& line, std::ostream& out, std::ostream& err,
     err << kNoDisplayMessage;
     return 1;
   }
-  PresentationStart start;
-  try {
-    start = line.file ? ResolvePresentationStart(*line.file, services::ProcessEnvironment)
-                      : PresentationStart{DefaultPresentation(), {}, false};
-  } catch (const DiscError& e) {
-    err << "orvessa: " << e.what() << '\n';
-    return 1;
-  } catch (const std::filesystem::filesystem_error& e) {
-    err << "orvessa: " << e.what() << '\n';
-    return 1;
-  }
-  // File managers ask about every file they show: the others end before Qt starts.
-  if (line.thumbnail && !IsPresentationFile(start.file)) return 1;
   int argc = 1;
   char program[] = "orvessa";
   char* argv[] = {program, nullptr};

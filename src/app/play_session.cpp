@@ -1,6 +1,7 @@
 #include "app/play_session.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <chrono>
 #include <cstdio>
@@ -39,11 +40,17 @@ bool SaveThumbnail(PageTable& pages, const Thumbnail& thumbnail, std::ostream& e
   if (!form) return false;
   const QPixmap scaled = form->grab().scaled(thumbnail.size, thumbnail.size, Qt::KeepAspectRatio,
                                              Qt::SmoothTransformation);
-  if (!scaled.save(QString::fromStdString(thumbnail.file), "PNG")) {
-    err << "orvessa: --thumbnail: cannot write " << thumbnail.file << '\n';
-    return false;
+  if (thumbnail.output_fd >= 0) {
+    QFile out;
+    if (out.open(thumbnail.output_fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+        scaled.save(&out, "PNG")) {
+      return true;
+    }
+  } else if (scaled.save(QString::fromStdString(thumbnail.file), "PNG")) {
+    return true;
   }
-  return true;
+  err << "orvessa: --thumbnail: cannot write " << thumbnail.file << '\n';
+  return false;
 }
 
 // The first failure decides the exit code.
@@ -56,7 +63,8 @@ void NoteExitCode(int& exit_code, int code) {
 int PlayPresentation(const CommandLine& line, const PresentationStart& start, std::ostream& out,
                      std::ostream& err, std::future<container::PresentationFile> opening) {
   MessageBoxes boxes(line.offscreen, err);
-  Player player({start.file, line.presentation_args, line.offscreen, start.drive_d, start.cdrom},
+  Player player({start.file, line.presentation_args, line.offscreen, start.drive_d, start.cdrom,
+                 line.thumbnail.has_value()},
                 boxes, std::move(opening));
   // Before the loading writes its first file, so that a signal never leaves files behind.
   SignalQuit quit_on_signal([&player] { player.RequestShutdown(); });
@@ -69,16 +77,18 @@ int PlayPresentation(const CommandLine& line, const PresentationStart& start, st
       quit_timer.emplace(std::chrono::milliseconds(*line.quit_after_ms),
                          [&player] { player.RequestShutdown(); });
     }
-    if (player.Scripts().Stopped()) return;
-    NoteExitCode(exit_code, script::RunExecTexts(player.Runtime(), line.exec_texts, err));
-    for (const Screenshot& shot : line.screenshots) {
-      if (!SaveScreenshot(player.Pages(), shot, err)) NoteExitCode(exit_code, kScreenshotFailed);
-    }
+    // A thumbnail runs no script, --exec texts neither.
     if (line.thumbnail) {
       if (!SaveThumbnail(player.Pages(), *line.thumbnail, err)) {
         NoteExitCode(exit_code, kScreenshotFailed);
       }
       player.RequestShutdown();
+      return;
+    }
+    if (player.Scripts().Stopped()) return;
+    NoteExitCode(exit_code, script::RunExecTexts(player.Runtime(), line.exec_texts, err));
+    for (const Screenshot& shot : line.screenshots) {
+      if (!SaveScreenshot(player.Pages(), shot, err)) NoteExitCode(exit_code, kScreenshotFailed);
     }
   });
   const DropToPlay drops;

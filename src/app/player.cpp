@@ -93,6 +93,7 @@ Player::Player(PlayerOptions options, MessageBoxes& boxes,
   QApplication::instance()->installEventFilter(&shortcuts_);
   // The presentation decides when it ends, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
+  if (options_.records_only) runner_.Stop();
 }
 
 Player::~Player() {
@@ -128,12 +129,14 @@ void Player::PageShown(TKVForm& form) {
 
 void Player::PageShowTick(TKVForm& form) {
   runner_.Run(form.PageNumber(), form.Scripts().ShowScript);
-  try {
-    media_.RestartPageSounds(form);
-  } catch (const std::exception& error) {
-    runner_.HandleException(error.what());
+  if (!options_.records_only) {
+    try {
+      media_.RestartPageSounds(form);
+    } catch (const std::exception& error) {
+      runner_.HandleException(error.what());
+    }
+    if (form.PageNumber() == 1) media_.PrepareBackEndSoon();
   }
-  if (form.PageNumber() == 1) media_.PrepareBackEndSoon();
   if (form.PageNumber() == 1 && first_shown_hook_) {
     auto hook = std::move(first_shown_hook_);
     first_shown_hook_ = nullptr;
@@ -216,11 +219,18 @@ bool Player::MainWindowEditFocused() const {
 }
 
 void Player::StartUserFunction(const script::UserFunction& function) {
+  if (runner_.Stopped()) return;
   if (function.thread != 0) {
     runtime_.threads.Start(function.thread, function.body);
   } else {
     runner_.Run(1, function.body);
   }
+}
+
+bool Player::FlashAvailable() {
+  // Built from the records alone, a Flash pane is an empty frame: the engine is not asked.
+  if (options_.records_only) return true;
+  return flash_.Available() && objects::WebViewsAvailable();
 }
 
 void Player::CloseMainWindow() {

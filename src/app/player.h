@@ -48,6 +48,9 @@ struct PlayerOptions {
   bool offscreen = false;
   std::filesystem::path drive_d;  // empty: the presentation's folder
   bool drive_d_cdrom = false;
+  // Pages built from the records and nothing more: no script, sound, plug-in, web or Flash
+  // engine, database library (thumbnails of presentations nobody asked to play).
+  bool records_only = false;
 };
 
 // The running presentation: the main window's start-up, the page windows and their events, the
@@ -107,7 +110,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   void CloseMainWindow() override;
   void HandleError(std::string_view message) override { runner_.HandleException(message); }
   // Asked only when a Flash object is built: finding out loads the web module.
-  bool FlashAvailable() override { return flash_.Available() && objects::WebViewsAvailable(); }
+  bool FlashAvailable() override;
   void Terminate() override { build_terminated_ = true; }
   std::string ParsePathDirect(std::string_view path) override;
   QWidget* MainWindow() override { return pages_.GetFormByNum(1); }

@@ -163,10 +163,12 @@ void Player::ReadProject(TKVLoad* splash) {
   runtime_.threads.SetSlots(container::ThreadPriorityCodes(project));
   ApplyHeader(project.application);
   RegisterFonts(project.markers);
-  const std::string library = paths_.SystemFolder() + "\\sqlite3.dll";
-  databases_ =
-      container::LoadDatabaseDeclarations(project, paths_.ToHost(library), library,
-                                          [this](std::string_view name) { return Resource(name); });
+  if (!options_.records_only) {
+    const std::string library = paths_.SystemFolder() + "\\sqlite3.dll";
+    databases_ = container::LoadDatabaseDeclarations(
+        project, paths_.ToHost(library), library,
+        [this](std::string_view name) { return Resource(name); });
+  }
   for (std::size_t i = 0; i < project.pages.size(); ++i) {
     if (i == 0) ExtractEmbedAndLoadCursors(splash);
     BuildPage(static_cast<int>(i) + 1, project.pages[i]);
@@ -305,6 +307,7 @@ void Player::BuildPage(int page_number, const container::Page& page) {
   cursors_.Apply(form, CursorCodeShown(page.cursor));
   RegisterFonts(page.markers);
   objects::BuildPageObjects(form, page_number, presentation_->project, page, *this);
+  if (options_.records_only) return;
   object_events_.BindPage(form);
   media_.BindPage(form);
   plugins_.BindPage(form);

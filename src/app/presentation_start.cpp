@@ -5,6 +5,12 @@
 
 namespace orvessa::app {
 
+std::filesystem::path DefaultPresentation() {
+  const std::filesystem::path installed = ORVESSA_INSTALLED_DEMO;
+  return std::filesystem::exists(installed) ? installed
+                                            : std::filesystem::path(ORVESSA_BUILD_TREE_DEMO);
+}
+
 PresentationStart ResolvePresentationStart(const std::filesystem::path& named,
                                            const services::EnvironmentLookup& environment) {
   if (std::filesystem::is_directory(named)) {

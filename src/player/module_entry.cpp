@@ -9,8 +9,8 @@
 // The module holds its own copy of the services, so it switches on the debug channels the
 // command line names again.
 extern "C" __attribute__((visibility("default"))) int orvessa_play(
-    const orvessa::app::CommandLine& line, std::ostream& out, std::ostream& err,
-    orvessa::services::FontConfiguration& fonts) {
+    const orvessa::app::CommandLine& line, const orvessa::app::PresentationStart& start,
+    std::ostream& out, std::ostream& err, orvessa::services::FontConfiguration& fonts) {
   orvessa::services::EnableDebugChannels(line.debug_channels);
-  return orvessa::app::PlayCommand(line, out, err, std::move(fonts));
+  return orvessa::app::PlayCommand(line, start, out, err, std::move(fonts));
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "services/kernel_box.h"
 #include "services/mount_table.h"
 #include "services/path_within.h"
 #include "text/ascii_case.h"
@@ -95,11 +96,13 @@ DriveTable::DriveTable(const DriveTableConfig& config) {
   if (auto root = DriveCRoot(config.environment)) {
     by_letter.emplace('C', Drive{'C', AbsoluteNormal(*root), DriveKind::kFixed});
   }
-  by_letter.emplace('Z', Drive{'Z', "/", DriveKind::kFixed});
+  // A boxed run reaches only what it was given: neither the whole file system nor the media.
+  const bool boxed = config.environment(kSandboxVariable).has_value();
+  if (!boxed) by_letter.emplace('Z', Drive{'Z', "/", DriveKind::kFixed});
 
   std::set<fs::path> media;
   for (const auto& mount : mounts) {
-    if (IsRemovableMediaMount(mount.mount_point)) media.insert(mount.mount_point);
+    if (!boxed && IsRemovableMediaMount(mount.mount_point)) media.insert(mount.mount_point);
   }
   char next = 'E';
   for (const auto& mount_point : media) {

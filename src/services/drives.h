@@ -44,7 +44,8 @@ struct DriveTableConfig {
 // or udf file system, else FIXED), C: is $XDG_DATA_HOME/orvessa/drive_c (or
 // $HOME/.local/share/...), media mounted under /media/ and /run/media/ take the free letters from
 // E: in mount-point order (CDROM or REMOVABLE), Z: is "/", and ORVESSA_DRIVE_<LETTER>=/dir
-// replaces or adds any letter (its kind is that of the mount holding the folder).
+// replaces or adds any letter (its kind is that of the mount holding the folder). A boxed run
+// (kSandboxVariable set) has neither Z: nor the media letters.
 class DriveTable {
  public:
   explicit DriveTable(const DriveTableConfig& config);

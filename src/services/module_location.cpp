@@ -40,9 +40,8 @@ ModuleOpening OpenModule(const std::string& path, const char* entry, int dlopen_
 
 void* ModuleEntry(const std::string& path, const char* entry, const std::string& module) {
   ModuleOpening opening = OpenModule(path, entry, RTLD_NOW | RTLD_LOCAL);
-  if (opening.entry == nullptr) {
-    DebugLine(DebugChannel::kLoader, module + " module " + opening.error);
-  }
+  DebugLine(DebugChannel::kLoader,
+            module + " module " + (opening.entry == nullptr ? opening.error : "loaded"));
   return opening.entry;
 }
 

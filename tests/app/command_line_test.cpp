@@ -46,6 +46,10 @@ TEST(CommandLine, AThumbnailIsAnOffscreenRun) {
   EXPECT_EQ(line.thumbnail->size, 256);
   EXPECT_EQ(line.thumbnail->file, "/tmp/a=b.png");
   EXPECT_TRUE(line.offscreen);
+  EXPECT_EQ(line.thumbnail->time_limit_ms, 5000);
+  EXPECT_EQ(ParseCommandLine({"--thumbnail-timeout", "250", "--thumbnail", "9=t.png", "a.exe"})
+                .thumbnail->time_limit_ms,
+            250);
 }
 
 TEST(CommandLine, MistakesAreUsageErrors) {
@@ -66,7 +70,9 @@ TEST(CommandLine, MistakesAreUsageErrors) {
       {"--thumbnail", "128=t.png"},
       {"--thumbnail", "0=t.png", "a.exe"},
       {"--thumbnail", "128=", "a.exe"},
-      {"--thumbnail", "big=t.png", "a.exe"}};
+      {"--thumbnail", "big=t.png", "a.exe"},
+      {"--thumbnail-timeout", "100", "a.exe"},
+      {"--allow-network", "a.exe"}};
   for (const auto& args : bad) {
     EXPECT_THROW(ParseCommandLine(args), UsageError) << testing::PrintToString(args);
   }

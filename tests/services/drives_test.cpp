@@ -65,6 +65,14 @@ TEST_F(DriveTableTest, AssignsLettersAndKinds) {
   EXPECT_EQ(drives.RemovableLetters(), (std::vector<char>{'G', 'H'}));
 }
 
+TEST_F(DriveTableTest, ABoxedRunHasOnlyTheDrivesItWasGiven) {
+  environment_["ORVESSA_SANDBOX"] = "1";
+  environment_["ORVESSA_DRIVE_F"] = "/opt/extra";
+  std::vector<char> letters;
+  for (const Drive& drive : Make().Drives()) letters.push_back(drive.letter);
+  EXPECT_EQ(letters, (std::vector<char>{'C', 'D', 'F'}));
+}
+
 TEST_F(DriveTableTest, DriveCFollowsTheDataHome) {
   struct Case {
     std::optional<std::string> data_home;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/commands/general_commands.h"
+#include "app/main_thread_call.h"
 #include "app/qt_host.h"
 #include "app/run_file.h"
 #include "objects/qt_text.h"
@@ -10,6 +11,7 @@
 #include "services/codepage.h"
 #include "services/debug_log.h"
 #include "services/dos_paths.h"
+#include "services/kernel_box.h"
 
 // Opening files as the Windows shell did: nothing the script can see fails. Programs start
 // with their arguments as a list, never through a shell.
@@ -26,12 +28,31 @@ void Start(const QString& program, const QStringList& arguments) {
   }
 }
 
+// In the box, a file or address goes to the desktop only when the person agrees, each time;
+// offscreen nobody can.
+bool PersonAgreesToOpen(const GeneralCommand& command, const QString& target) {
+  if (!services::InBox()) return true;
+  constexpr int kYesNoWarningDefaultNo = 0x4 | 0x30 | 0x100;
+  const bool agreed = !command.context.offscreen && OnMainThread([&] {
+    return command.context.player.AskMessageBox(
+               QCoreApplication::translate("RunFile",
+                                           "This presentation plays in a sandbox and asks to "
+                                           "open:\n\n%1\n\nOpen it?")
+                   .arg(target),
+               QCoreApplication::translate("RunFile", "Orvessa sandbox"),
+               kYesNoWarningDefaultNo) == script::BoxAnswer::kYes;
+  });
+  if (!agreed) Note("RunFile: refused in the sandbox: " + target.toStdString());
+  return agreed;
+}
+
 // The desktop's default application; it takes no parameters.
-void OpenWithDesktop(const QString& target, std::int64_t show_mode) {
+void OpenWithDesktop(const GeneralCommand& command, const QString& target, std::int64_t show_mode) {
   if (ShowsNothing(show_mode)) {
     Note("RunFile: shown hidden, " + target.toStdString() + " is not opened");
     return;
   }
+  if (!PersonAgreesToOpen(command, target)) return;
   if (const std::optional<QString> opener = DesktopOpener()) {
     Start(*opener, {target});
   } else {
@@ -55,7 +76,7 @@ void RunFile(const GeneralCommand& command) {
   const std::string parameters = command.arguments.Text(2);
   const std::int64_t show_mode = command.arguments.Integer(3);
   if (IsAddress(target)) {
-    OpenWithDesktop(objects::FromCp1256(target), show_mode);
+    OpenWithDesktop(command, objects::FromCp1256(target), show_mode);
     return;
   }
   std::filesystem::path file;
@@ -76,7 +97,7 @@ void RunFile(const GeneralCommand& command) {
       Note("STUB: RunFile cannot run the Windows program " + services::Cp1256ToUtf8(target));
       break;
     case FileLaunch::kDocument:
-      OpenWithDesktop(QString::fromStdString(file.string()), show_mode);
+      OpenWithDesktop(command, QString::fromStdString(file.string()), show_mode);
       break;
   }
 }
