@@ -103,6 +103,7 @@ class Player final : public PageWindowEvents, public objects::BuildServices, pub
   QCursor CursorForCode(int code) override;
   void ApplyCursor(QWidget& widget, int code) override;
   void ShowWarning(const QString& text) override;  // also the PlayerLink's
+  bool RecordsOnly() override { return options_.records_only; }
 
   // PlayerLink
   script::BoxAnswer AskMessageBox(const QString& text, const QString& caption, int style) override;

@@ -67,7 +67,9 @@ void BuildObject(BuildContext& context, const container::Object& object,
   browser.ScrollBars = record.scroll_bars;
   browser.ApplySettings();
 
-  browser.DefPath = context.services.ParsePathDirect(record.DefPath);
+  if (!context.services.RecordsOnly()) {
+    browser.DefPath = context.services.ParsePathDirect(record.DefPath);
+  }
   SetHint(browser, object);
   browser.Scripts.before_navigate = record.evntBN;
   browser.Scripts.navigate_complete = record.evntAN;

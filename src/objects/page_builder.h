@@ -37,6 +37,9 @@ class BuildServices {
   // The main window (page 1), which holds the browsers' placement timer "NAV". Without an
   // override, the page being built holds it.
   virtual QWidget* MainWindow() { return nullptr; }
+  // Whether the pages are built from the records alone, to be looked at (a thumbnail): panes then
+  // stay empty frames, with no page to open.
+  virtual bool RecordsOnly() { return false; }
 };
 
 // Builds every object of `page` on `window` (the page window numbered `page_number`) in record

@@ -1,12 +1,14 @@
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "integration/player_fixture.h"
 
@@ -29,11 +31,10 @@ std::string ReadFile(const fs::path& file) {
   return bytes.str();
 }
 
-// A loopback TCP port that takes connections without ever answering; the kernel queues them, so
-// that afterwards the test can count how many came.
-class SilentListener {
+// A loopback TCP port that counts the connections it gets and closes each at once.
+class CountingListener {
  public:
-  SilentListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+  CountingListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -43,21 +44,27 @@ class SilentListener {
       ADD_FAILURE() << "no loopback port";
     }
     port_ = ntohs(address.sin_port);
+    accepting_ = std::thread([this] {
+      for (int peer; (peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        ++connections_;
+        ::close(peer);
+      }
+    });
   }
-  ~SilentListener() { ::close(fd_); }
+  ~CountingListener() {
+    ::shutdown(fd_, SHUT_RDWR);  // ends the accept
+    accepting_.join();
+    ::close(fd_);
+  }
 
   int port() const { return port_; }
-  int Connections() const {
-    int count = 0;
-    for (int peer; (peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ++count) {
-      ::close(peer);
-    }
-    return count;
-  }
+  int Connections() const { return connections_; }
 
  private:
   int fd_;
   int port_ = 0;
+  std::atomic<int> connections_ = 0;
+  std::thread accepting_;
 };
 
 // --- Thumbnails ---------------------------------------------------------------------------------
@@ -73,7 +80,7 @@ class ThumbnailSafetyTest : public PlayerTest {
     Json page = PageJson("Main", 200, 100, "00FF00");
     page["ShowScript"] = {"41(\"" + ScriptPath(outside / "written.txt") + "\",\"x\")",
                           "35(\"" + ScriptPath(outside / "victim.txt") + "\")",
-                          "50(\"Software\\\\Probe\",1)", "53(\"Value\",\"x\")"};
+                          "50(\"Software\\Probe\",1)", "53(\"Value\",\"x\")"};
     page["objects"] = {
         TimerJson("tick", 10, {"41(\"" + ScriptPath(outside / "timer.txt") + "\",\"x\")"})};
     return Pack(ProjectJson({page}));
@@ -141,6 +148,15 @@ TEST_F(ThumbnailSafetyTest, ARunPastItsTimeLimitGivesNoPictureAndLeavesNothing) 
   EXPECT_TRUE(fs::is_empty(folder_.path() / "tmp"));
 }
 
+bool FileAppears(const fs::path& file) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fs::exists(file)) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 // --- The box ------------------------------------------------------------------------------------
 
 bool KernelHasLandlock() {
@@ -175,10 +191,12 @@ class SandboxTest : public PlayerTest {
     return disc_ / "show.exe";
   }
 
-  ProcessResult PlayWith(const fs::path& file, std::vector<std::string> options) {
+  // Ended by the presentation, or at the latest after `quit_after_ms`.
+  ProcessResult PlayWith(const fs::path& file, std::vector<std::string> options,
+                         int quit_after_ms = 30000) {
     auto environment = PlayerEnvironment();
     environment["PATH"] = (folder_.path() / "bin").string() + ":" + std::getenv("PATH");
-    std::vector<std::string> args = {"--offscreen", "--quit-after", "1500"};
+    std::vector<std::string> args = {"--offscreen", "--quit-after", std::to_string(quit_after_ms)};
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(file.string());
     return RunProcess(kPlayer, args, environment, 60000);
@@ -189,10 +207,9 @@ class SandboxTest : public PlayerTest {
 };
 
 TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
-  const fs::path file = Presentation(ProjectJson({PageJson("Main", 200, 100)}));
-  const SilentListener listener;
+  const CountingListener listener;
   const std::string port = std::to_string(listener.port());
-  // Each its own script, so that one refusal does not hide the next.
+  // Each attempt on a timer of its own, once, so that an error in one does not stop the others.
   const std::vector<std::string> attempts = {
       "41(\"C:\\\\inside.txt\",\"ok\")",
       "41(\"" + ScriptPath(outside_ / "written.txt") + "\",\"x\")",
@@ -203,12 +220,22 @@ TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
       "109(\"127.0.0.1\")\n110(" + port + ")\n113(\"hello\")",
       "21(\"D:\\\\readme.txt\",\"\",1)",
   };
-  std::vector<std::string> options = {"--debug", "script"};
-  for (const std::string& attempt : attempts) options.insert(options.end(), {"--exec", attempt});
+  Json page = PageJson("Main", 200, 100);
+  std::string all_done;
+  for (std::size_t i = 0; i < attempts.size(); ++i) {
+    const std::string done = "#done" + std::to_string(i);
+    std::vector<std::string> script = {"0(" + done + "=0)", done + "=1"};
+    std::istringstream lines(attempts[i]);
+    for (std::string line; std::getline(lines, line);) script.push_back(line);
+    script.push_back("1");
+    page["objects"].push_back(TimerJson("attempt" + std::to_string(i), 20, script));
+    all_done += (i == 0 ? "" : "+") + done;
+  }
+  page["objects"].push_back(TimerJson(
+      "finish", 50, {"0(" + all_done + "=" + std::to_string(attempts.size()) + ")", "9", "1"}));
+  const fs::path file = Presentation(ProjectJson({page}));
 
-  std::vector<std::string> boxed = options;
-  boxed.insert(boxed.begin(), "--sandbox");
-  const auto run = PlayWith(file, boxed);
+  const auto run = PlayWith(file, {"--sandbox", "--debug", "script"});
   EXPECT_EQ(ReadFile(drive_c() / "inside.txt"), "ok") << run.err;
   EXPECT_FALSE(fs::exists(outside_ / "written.txt"));
   EXPECT_EQ(ReadFile(outside_ / "victim.txt"), "keep me");
@@ -218,18 +245,23 @@ TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
   EXPECT_EQ(listener.Connections(), 0);
   EXPECT_FALSE(fs::exists(folder_.path() / "opened"));
   EXPECT_NE(run.err.find("refused in the sandbox"), std::string::npos) << run.err;
-  // The refusals the scripts see: no Z: drive, and the network's.
-  EXPECT_NE(run.err.find("Line #1"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("Line #3"), std::string::npos) << run.err;
+  // What the scripts see: no Z: drive, the kernel's refusals of the file and the connections.
+  for (const std::string& refusal :
+       {std::string("there is no drive Z:"), std::string("planted.txt\". Permission denied"),
+        "Failed to connect to 127.0.0.1 port " + port,
+        "Cannot connect to 127.0.0.1:" + port + ": Permission denied"}) {
+    EXPECT_NE(run.err.find(refusal), std::string::npos) << refusal << '\n' << run.err;
+  }
 
   // Unboxed, the same scripts reach all of it.
-  const auto free_run = PlayWith(file, options);
+  const auto free_run = PlayWith(file, {});
   EXPECT_TRUE(fs::exists(outside_ / "written.txt")) << free_run.err;
   EXPECT_FALSE(fs::exists(outside_ / "victim.txt"));
   EXPECT_EQ(ReadFile(drive_c() / "stolen.txt"), "secret");
   EXPECT_TRUE(fs::exists(outside_ / "planted.txt"));
-  EXPECT_GE(listener.Connections(), 1);
-  EXPECT_TRUE(fs::exists(folder_.path() / "opened"));
+  EXPECT_GE(listener.Connections(), 2);
+  // The desktop's opener runs beside the player, which may have ended first.
+  EXPECT_TRUE(FileAppears(folder_.path() / "opened"));
 }
 
 TEST_F(SandboxTest, ABoxedPresentationPlaysItsPages) {
@@ -237,7 +269,7 @@ TEST_F(SandboxTest, ABoxedPresentationPlaysItsPages) {
   page["ShowScript"] = {"41(\"C:\\\\shown.txt\",\"yes\")"};
   const fs::path file = Presentation(ProjectJson({page}));
   const fs::path png = folder_.path() / "page1.png";
-  const auto run = PlayWith(file, {"--sandbox", "--screenshot", "1=" + png.string()});
+  const auto run = PlayWith(file, {"--sandbox", "--screenshot", "1=" + png.string()}, 500);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const QImage shot(QString::fromStdString(png.string()));
   ASSERT_FALSE(shot.isNull());

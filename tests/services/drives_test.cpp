@@ -68,8 +68,9 @@ TEST_F(DriveTableTest, AssignsLettersAndKinds) {
 TEST_F(DriveTableTest, ABoxedRunHasOnlyTheDrivesItWasGiven) {
   environment_["ORVESSA_SANDBOX"] = "1";
   environment_["ORVESSA_DRIVE_F"] = "/opt/extra";
+  const DriveTable drives = Make();
   std::vector<char> letters;
-  for (const Drive& drive : Make().Drives()) letters.push_back(drive.letter);
+  for (const Drive& drive : drives.Drives()) letters.push_back(drive.letter);
   EXPECT_EQ(letters, (std::vector<char>{'C', 'D', 'F'}));
 }
 
