@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -15,10 +17,10 @@ std::string ReadBytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-Json PluginJson(const std::string& name, const std::string& windows_path) {
+Json PluginJson(const std::string& name, const std::string& windows_path, int left = kPaneLeft) {
   Json plugin = Json::parse(R"({"kind": "plugin", "switches": {"visible": true}})");
   plugin["name"] = name;
-  plugin["properties"] = {{"left", kPaneLeft},
+  plugin["properties"] = {{"left", left},
                           {"top", kPaneTop},
                           {"width", kPaneWidth},
                           {"height", kPaneHeight},
@@ -181,26 +183,138 @@ TEST_F(PluginPaneTest, APaneWithoutLibraryOrExportIgnoresItsCommands) {
   }
 }
 
-TEST_F(PluginPaneTest, ALibraryThatFailsToTakeItsWindowEndsThePlayerAndLeavesNothingBehind) {
+TEST_F(PluginPaneTest, ALibraryThatFailsToTakeItsWindowLeavesItsPaneEmptyAndThePresentationOn) {
   struct Case {
     const char* why;
     const char* library;
     const char* failure;
   } cases[] = {
-      {"an exception", ORVESSA_THROWING_PLUGIN, "no window for this plug-in"},
-      {"a fault", ORVESSA_FAULTING_PLUGIN, "Segmentation fault"},
+      {"an exception", ORVESSA_THROWING_PLUGIN, "exception: no window for this plug-in"},
+      {"a fault", ORVESSA_FAULTING_PLUGIN, "did not return"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     const auto file =
         PackWithPane(MediaPath("failing.dll"), {{"failing.so", ReadBytes(c.library)}});
     const auto vars = Run(file, {"#ran=1"});
-    EXPECT_EQ(run_.exit_code, 1) << run_.err;
+    EXPECT_EQ(run_.exit_code, 0) << run_.err;
+    EXPECT_EQ(Var(vars, "#ran"), "1");
     EXPECT_NE(run_.err.find("(D:\\project\\failing.dll): SetParentWindow failed"),
               std::string::npos)
         << run_.err;
     EXPECT_NE(run_.err.find(c.failure), std::string::npos) << run_.err;
     EXPECT_EQ(run_.err.find("test plug-in shown"), std::string::npos) << run_.err;
+    EXPECT_TRUE(TempEntries().empty());
+  }
+}
+
+// Libraries that take their helper process down with them, beside one that goes on drawing.
+class BrokenHelperTest : public PluginPaneTest {
+ protected:
+  static constexpr int kPaneStep = 110;
+
+  struct Breaking {
+    const char* why;
+    int how;  // the number that makes the next Draw break, as plugins/breaking_plugin.c reads it
+    const char* loader_says;
+  };
+
+  // The breaking library under the file name `name`.so on the panes `names`, side by side.
+  std::filesystem::path PackBreaking(const std::vector<std::string>& names) {
+    Json page = PageJson("Main", kPaneLeft + kPaneStep * static_cast<int>(names.size()), 100);
+    std::map<std::string, std::string> files;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      page["objects"].push_back(PluginJson(names[i], MediaPath(names[i] + ".dll"),
+                                           kPaneLeft + kPaneStep * static_cast<int>(i)));
+      files[names[i] + ".so"] = ReadBytes(ORVESSA_BREAKING_PLUGIN);
+    }
+    return Pack(ProjectJson({page}), files);
+  }
+
+  // The player's environment with a time limit for plug-in calls.
+  std::map<std::string, std::string> LimitedEnvironment(int limit_ms) const {
+    auto environment = PlayerEnvironment();
+    environment["ORVESSA_PLUGIN_TIMEOUT_MS"] = std::to_string(limit_ms);
+    return environment;
+  }
+};
+
+TEST_F(BrokenHelperTest, ACrashExitOrHangEmptiesThePaneAndThePresentationPlaysOn) {
+  const Breaking breakings[] = {
+      {"a fault", 1, "its helper ended"},
+      {"abort()", 2, "its helper ended"},
+      {"exit()", 3, "its helper ended, exit code 0"},
+      {"an endless loop", 4, "no answer within 500 ms"},
+  };
+  std::vector<std::string> names = {"steady"};
+  for (const Breaking& b : breakings) names.push_back("b" + std::to_string(b.how));
+  const auto file = PackBreaking(names);
+  const auto shot = folder_.path() / "page1.png";
+  std::vector<std::string> args = {"--offscreen", "--quit-after", "2000",
+                                   "--debug",     "loader",       "--print-vars"};
+  std::string reads = "#after=1\n10(\"steady\",\"\").67(#steady)";
+  for (const Breaking& b : breakings) {
+    const std::string pane = "\"b" + std::to_string(b.how) + "\"";
+    args.insert(args.end(), {"--exec", "10(" + pane + ",\"\").65(" + std::to_string(b.how) + ")"});
+    reads += "\n10(" + pane + ",\"\").67(#b" + std::to_string(b.how) + ")";
+  }
+  args.insert(args.end(), {"--exec", reads, "--screenshot", "1=" + shot.string(), file.string()});
+  const ProcessResult run = RunProcess(kPlayer, args, LimitedEnvironment(500));
+
+  // Each broken call is the script error of its --exec text.
+  EXPECT_EQ(run.exit_code, 2) << run.err;
+  const auto vars = PrintedVariables(run.out);
+  EXPECT_EQ(Var(vars, "#after"), "1") << run.err;
+  EXPECT_EQ(Var(vars, "#steady"), "0");
+  const QImage page(QString::fromStdString(shot.string()));
+  ASSERT_FALSE(page.isNull()) << run.err;
+  const auto pane_middle = [&](int index) {
+    return page.pixel(kPaneLeft + kPaneStep * index + kPaneWidth / 2, kPaneTop + kPaneHeight / 2);
+  };
+  EXPECT_TRUE(NearColor(pane_middle(0), QColor(0, 255, 0), 6)) << HexColor(pane_middle(0));
+  for (std::size_t i = 0; i < std::size(breakings); ++i) {
+    const Breaking& b = breakings[i];
+    SCOPED_TRACE(b.why);
+    const std::string library = "b" + std::to_string(b.how) + ".so: Draw did not return (";
+    const auto line = run.err.find(library);
+    ASSERT_NE(line, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.compare(line + library.size(), std::strlen(b.loader_says), b.loader_says), 0)
+        << run.err.substr(line);
+    // A later call does nothing.
+    EXPECT_EQ(Var(vars, "#b" + std::to_string(b.how)), "(unset)");
+    const QRgb shown = pane_middle(static_cast<int>(i) + 1);
+    EXPECT_TRUE(NearColor(shown, QColor(0xC0, 0xC0, 0xC0), 6)) << HexColor(shown);
+  }
+  EXPECT_TRUE(TempEntries().empty());
+}
+
+// Waiting for a library that never returns, the player still hears the quit, and a killed
+// player takes the helper with it (the helper holds the player's stderr, so the run's output
+// would stay open).
+TEST_F(BrokenHelperTest, AHangingLibraryHoldsUpNeitherTheQuitNorTheEnd) {
+  constexpr int kQuitAfterMs = 700;
+  struct Ender {
+    const char* why;
+    int signal;  // 0: the timed quit
+    int exit_code;
+  } enders[] = {{"--quit-after", 0, 0}, {"SIGTERM", SIGTERM, 0}, {"SIGKILL", SIGKILL, 128 + 9}};
+  const auto file = PackBreaking({"g"});
+  for (const Ender& ender : enders) {
+    SCOPED_TRACE(ender.why);
+    std::vector<std::string> args = {"--offscreen", "--print-vars", "--exec",
+                                     StartedThen("10(\"g\",\"\").65(4)")};
+    if (!ender.signal) args.insert(args.end(), {"--quit-after", std::to_string(kQuitAfterMs)});
+    args.push_back(file.string());
+    ChildProcess player(kPlayer, args, LimitedEnvironment(60000));
+    ASSERT_TRUE(WaitForStart()) << "the script never started";
+    if (ender.signal) player.Signal(ender.signal);
+    const auto run = player.WaitFor(kEndsWithinMs + (ender.signal ? 0 : kQuitAfterMs));
+    ASSERT_TRUE(run.has_value()) << "still running";
+    EXPECT_EQ(run->exit_code, ender.exit_code) << run->err;
+    if (ender.signal == SIGKILL) continue;
+    const auto vars = PrintedVariables(run->out);
+    EXPECT_EQ(Var(vars, "#before"), "1") << run->err;
+    EXPECT_EQ(Var(vars, "#after"), "(unset)");
     EXPECT_TRUE(TempEntries().empty());
   }
 }
