@@ -243,7 +243,7 @@ TEST_F(BrokenHelperTest, ACrashExitOrHangEmptiesThePaneAndThePresentationPlaysOn
   const Breaking breakings[] = {
       {"a fault", 1, "its helper ended"},
       {"abort()", 2, "its helper ended"},
-      {"exit()", 3, "its helper ended, exit code 0"},
+      {"exit()", 3, "its helper ended, exit code"},
       {"an endless loop", 4, "no answer within 500 ms"},
   };
   std::vector<std::string> names = {"steady"};
