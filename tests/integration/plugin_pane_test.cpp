@@ -208,25 +208,23 @@ TEST_F(PluginPaneTest, ALibraryThatFailsToTakeItsWindowLeavesItsPaneEmptyAndTheP
   }
 }
 
-// Libraries that take their helper process down with them, beside one that goes on drawing.
+// Libraries that take their helper process down at their second drawing, each named by two
+// panes: the first pane's drawing goes well, the second pane's breaks the helper they share.
 class BrokenHelperTest : public PluginPaneTest {
  protected:
   static constexpr int kPaneStep = 110;
 
-  struct Breaking {
-    const char* why;
-    int how;  // the number that makes the next Draw break, as plugins/breaking_plugin.c reads it
-    const char* loader_says;
-  };
-
-  // The breaking library under the file name `name`.so on the panes `names`, side by side.
-  std::filesystem::path PackBreaking(const std::vector<std::string>& names) {
-    Json page = PageJson("Main", kPaneLeft + kPaneStep * static_cast<int>(names.size()), 100);
+  // The panes, side by side, each with the breaking library (plugins/breaking_plugin.c) that
+  // breaks as the number says.
+  std::filesystem::path PackBreaking(const std::vector<std::pair<std::string, int>>& panes) {
+    Json page = PageJson("Main", kPaneLeft + kPaneStep * static_cast<int>(panes.size()), 100);
     std::map<std::string, std::string> files;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      page["objects"].push_back(PluginJson(names[i], MediaPath(names[i] + ".dll"),
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+      const std::string library = "breaking" + std::to_string(panes[i].second);
+      page["objects"].push_back(PluginJson(panes[i].first, MediaPath(library + ".dll"),
                                            kPaneLeft + kPaneStep * static_cast<int>(i)));
-      files[names[i] + ".so"] = ReadBytes(ORVESSA_BREAKING_PLUGIN);
+      files[library + ".so"] =
+          ReadBytes(std::filesystem::path(ORVESSA_BREAKING_PLUGINS) / (library + ".so"));
     }
     return Pack(ProjectJson({page}), files);
   }
@@ -239,51 +237,59 @@ class BrokenHelperTest : public PluginPaneTest {
   }
 };
 
-TEST_F(BrokenHelperTest, ACrashExitOrHangEmptiesThePaneAndThePresentationPlaysOn) {
-  const Breaking breakings[] = {
+TEST_F(BrokenHelperTest, ACrashExitOrHangEmptiesTheLibrarysPanesAndThePresentationPlaysOn) {
+  const struct Case {
+    const char* why;
+    int breaks_as;
+    const char* loader_says;
+  } cases[] = {
       {"a fault", 1, "its helper ended"},
       {"abort()", 2, "its helper ended"},
       {"exit()", 3, "its helper ended, exit code"},
       {"an endless loop", 4, "no answer within 500 ms"},
   };
-  std::vector<std::string> names = {"steady"};
-  for (const Breaking& b : breakings) names.push_back("b" + std::to_string(b.how));
-  const auto file = PackBreaking(names);
-  const auto shot = folder_.path() / "page1.png";
-  std::vector<std::string> args = {"--offscreen", "--quit-after", "2000",
-                                   "--debug",     "loader",       "--print-vars"};
+  std::vector<std::pair<std::string, int>> panes = {{"steady", 0}};
   std::string reads = "#after=1\n10(\"steady\",\"\").67(#steady)";
-  for (const Breaking& b : breakings) {
-    const std::string pane = "\"b" + std::to_string(b.how) + "\"";
-    args.insert(args.end(), {"--exec", "10(" + pane + ",\"\").65(" + std::to_string(b.how) + ")"});
-    reads += "\n10(" + pane + ",\"\").67(#b" + std::to_string(b.how) + ")";
+  for (const Case& c : cases) {
+    for (const char* role : {"drew", "broke"}) {
+      const std::string name = role + std::to_string(c.breaks_as);
+      panes.emplace_back(name, c.breaks_as);
+      reads += "\n10(\"" + name + "\",\"\").67(#" + name + ")";
+    }
   }
-  args.insert(args.end(), {"--exec", reads, "--screenshot", "1=" + shot.string(), file.string()});
-  const ProcessResult run = RunProcess(kPlayer, args, LimitedEnvironment(500));
+  const auto shot = folder_.path() / "page1.png";
+  const ProcessResult run = RunProcess(
+      kPlayer,
+      {"--offscreen", "--quit-after", "300", "--debug", "loader", "--print-vars", "--exec", reads,
+       "--screenshot", "1=" + shot.string(), PackBreaking(panes).string()},
+      LimitedEnvironment(500));
 
-  // Each broken call is the script error of its --exec text.
-  EXPECT_EQ(run.exit_code, 2) << run.err;
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   const auto vars = PrintedVariables(run.out);
   EXPECT_EQ(Var(vars, "#after"), "1") << run.err;
-  EXPECT_EQ(Var(vars, "#steady"), "0");
+  EXPECT_EQ(Var(vars, "#steady"), "1");
   const QImage page(QString::fromStdString(shot.string()));
   ASSERT_FALSE(page.isNull()) << run.err;
-  const auto pane_middle = [&](int index) {
-    return page.pixel(kPaneLeft + kPaneStep * index + kPaneWidth / 2, kPaneTop + kPaneHeight / 2);
+  const auto pane_middle = [&](std::size_t index) {
+    return page.pixel(kPaneLeft + kPaneStep * static_cast<int>(index) + kPaneWidth / 2,
+                      kPaneTop + kPaneHeight / 2);
   };
   EXPECT_TRUE(NearColor(pane_middle(0), QColor(0, 255, 0), 6)) << HexColor(pane_middle(0));
-  for (std::size_t i = 0; i < std::size(breakings); ++i) {
-    const Breaking& b = breakings[i];
-    SCOPED_TRACE(b.why);
-    const std::string library = "b" + std::to_string(b.how) + ".so: Draw did not return (";
-    const auto line = run.err.find(library);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.why);
+    const std::string number = std::to_string(c.breaks_as);
+    const std::string ended = "breaking" + number + ".so: Draw did not return (";
+    const auto line = run.err.find(ended);
     ASSERT_NE(line, std::string::npos) << run.err;
-    EXPECT_EQ(run.err.compare(line + library.size(), std::strlen(b.loader_says), b.loader_says), 0)
+    EXPECT_EQ(run.err.compare(line + ended.size(), std::strlen(c.loader_says), c.loader_says), 0)
         << run.err.substr(line);
-    // A later call does nothing.
-    EXPECT_EQ(Var(vars, "#b" + std::to_string(b.how)), "(unset)");
-    const QRgb shown = pane_middle(static_cast<int>(i) + 1);
-    EXPECT_TRUE(NearColor(shown, QColor(0xC0, 0xC0, 0xC0), 6)) << HexColor(shown);
+    // Both panes are empty and take no more calls.
+    for (std::size_t pane = 1 + 2 * i; pane <= 2 + 2 * i; ++pane) {
+      EXPECT_EQ(Var(vars, "#" + panes[pane].first), "(unset)");
+      EXPECT_TRUE(NearColor(pane_middle(pane), QColor(0xC0, 0xC0, 0xC0), 6))
+          << panes[pane].first << ": " << HexColor(pane_middle(pane));
+    }
   }
   EXPECT_TRUE(TempEntries().empty());
 }
@@ -298,11 +304,11 @@ TEST_F(BrokenHelperTest, AHangingLibraryHoldsUpNeitherTheQuitNorTheEnd) {
     int signal;  // 0: the timed quit
     int exit_code;
   } enders[] = {{"--quit-after", 0, 0}, {"SIGTERM", SIGTERM, 0}, {"SIGKILL", SIGKILL, 128 + 9}};
-  const auto file = PackBreaking({"g"});
+  const auto file = PackBreaking({{"g", 4}});
   for (const Ender& ender : enders) {
     SCOPED_TRACE(ender.why);
     std::vector<std::string> args = {"--offscreen", "--print-vars", "--exec",
-                                     StartedThen("10(\"g\",\"\").65(4)")};
+                                     StartedThen("10(\"g\",\"\").65(1)")};
     if (!ender.signal) args.insert(args.end(), {"--quit-after", std::to_string(kQuitAfterMs)});
     args.push_back(file.string());
     ChildProcess player(kPlayer, args, LimitedEnvironment(60000));
