@@ -78,7 +78,8 @@ PluginPanes::Library* PluginPanes::Open(const objects::TKVMPlugin& pane) {
     return nullptr;
   }
   std::error_code error;
-  const std::filesystem::path key = std::filesystem::weakly_canonical(*file, error);
+  std::filesystem::path key = std::filesystem::weakly_canonical(*file, error);
+  if (error) key = *file;
   if (const auto found = libraries_.find(key); found != libraries_.end()) return &found->second;
 
   auto started = services::PluginProcess::Launch(
