@@ -7,6 +7,10 @@
 #include "objects/page_object.h"
 #include "objects/stacking.h"
 
+namespace orvessa::services {
+class PluginProcess;
+}
+
 namespace orvessa::objects {
 
 // A plug-in pane: a window that the plug-in library named by `Path` draws into.
@@ -16,9 +20,9 @@ class TKVMPlugin : public QWidget, public WindowedControl, public PageObject {
   ObjectKind Kind() const override { return ObjectKind::kPlugin; }
 
   std::string Path;
-  // The loaded library's handle, owned by the player's library list; null while the pane has
-  // none.
-  void* Library = nullptr;
+  // The library's helper process, owned by the player's library list; null while the pane has
+  // none or after the helper ended.
+  services::PluginProcess* Library = nullptr;
   // What the library last drew, shown at the pane's top left.
   QImage Picture;
 

@@ -1,6 +1,5 @@
 #include "app/operations/plugin_operations.h"
 
-#include <optional>
 #include <string>
 
 #include "app/operations/common_operations.h"
@@ -14,8 +13,10 @@
 namespace orvessa::app::operations {
 namespace {
 
-using panes::CallGuarded;
-using panes::PluginExport;
+using panes::CallLibrary;
+using services::PluginCallResult;
+using services::plugin_wire::CallKind;
+using Status = PluginCallResult::Status;
 
 constexpr int kErrorIcon = 0x10;
 
@@ -24,21 +25,18 @@ objects::TKVMPlugin& Pane(QObject& object) {
   return static_cast<objects::TKVMPlugin&>(object);
 }
 
-// A failure inside the library reaches the script as its error.
-void ThrowIfFailed(const std::optional<std::string>& failure) {
-  if (failure) throw script::ScriptError("Plug-in " + *failure);
-}
-
-template <class Call>
-void CallOrThrow(Call&& call) {
-  ThrowIfFailed(CallGuarded(call));
+// A failure inside the library, or of its helper, reaches the script as its error; a call given
+// up because the run ends is none.
+const PluginCallResult& ThrowIfFailed(const PluginCallResult& result) {
+  if (result.status == Status::kFailed || result.status == Status::kEnded) {
+    throw script::ScriptError("Plug-in " + result.text);
+  }
+  return result;
 }
 
 // The library's new state on screen.
 void Redraw(objects::TKVMPlugin& pane) {
-  if (auto draw = PluginExport<OrvessaDraw>(pane.Library, "Draw")) {
-    ThrowIfFailed(panes::DrawWithPixels(pane, draw));
-  }
+  ThrowIfFailed(panes::DrawWithPixels(pane));
 }
 
 }  // namespace
@@ -47,29 +45,24 @@ void SendToPlugin(QObject& object, const script::ObjectOperation& operation,
                   const ObjectOperationContext&) {
   auto& pane = Pane(object);
   const std::string written = text::StripSpaces(operation.Raw(1), true);
-  if (written.starts_with('$') || written.starts_with('"')) {
-    const std::string text = operation.Text(1);
-    auto set_file = PluginExport<OrvessaSetFile>(pane.Library, "SetFile");
-    if (set_file == nullptr) return;
-    CallOrThrow([&] { set_file(text.c_str()); });
-  } else {
-    const int number = operation.Number(1);
-    auto set_data = PluginExport<OrvessaSetData>(pane.Library, "SetData");
-    if (set_data == nullptr) return;
-    CallOrThrow([&] { set_data(number); });
-  }
-  Redraw(pane);
+  const PluginCallResult& sent =
+      written.starts_with('$') || written.starts_with('"')
+          ? CallLibrary(pane,
+                        {.kind = CallKind::kText, .name = "SetFile", .text = operation.Text(1)})
+          : CallLibrary(
+                pane,
+                {.kind = CallKind::kNumber, .name = "SetData", .number = operation.Number(1)});
+  if (ThrowIfFailed(sent).status == Status::kReturned) Redraw(pane);
 }
 
 void CallPlugin(QObject& object, const script::ObjectOperation& operation,
                 const ObjectOperationContext&) {
   auto& pane = Pane(object);
-  const std::string name = operation.Text(1);
-  auto action = PluginExport<OrvessaAction>(pane.Library, name.c_str());
-  if (action == nullptr) return;
   // The library's own failures are its business here.
-  if (CallGuarded([&] { action(); })) return;
-  Redraw(pane);
+  if (CallLibrary(pane, {.kind = CallKind::kVoid, .name = operation.Text(1)}).status ==
+      Status::kReturned) {
+    Redraw(pane);
+  }
 }
 
 void ReadFromPlugin(QObject& object, const script::ObjectOperation& operation,
@@ -79,20 +72,14 @@ void ReadFromPlugin(QObject& object, const script::ObjectOperation& operation,
   const std::string reference = text::StripSpaces(operation.Raw(1), true);
   const std::string name = reference.empty() ? std::string() : reference.substr(1);
   if (reference.starts_with('$')) {
-    auto get_file = PluginExport<OrvessaGetFile>(pane.Library, "GetFile");
-    if (get_file == nullptr) return;
-    std::string text;
-    CallOrThrow([&] {
-      const char* returned = get_file();
-      text = returned ? returned : "";
-    });
-    runtime.values.SetStringVar(name, text);
+    const auto read = CallLibrary(pane, {.kind = CallKind::kGetText, .name = "GetFile"});
+    if (ThrowIfFailed(read).status == Status::kReturned)
+      runtime.values.SetStringVar(name, read.text);
   } else if (reference.starts_with('#') || reference.starts_with('!')) {
-    auto get_data = PluginExport<OrvessaGetData>(pane.Library, "GetData");
-    if (get_data == nullptr) return;
-    int number = 0;
-    CallOrThrow([&] { number = get_data(); });
-    runtime.values.SetNumberVar(name, number);
+    const auto read = CallLibrary(pane, {.kind = CallKind::kGetNumber, .name = "GetData"});
+    if (ThrowIfFailed(read).status == Status::kReturned) {
+      runtime.values.SetNumberVar(name, static_cast<int>(read.number));
+    }
   } else {
     runtime.host.ShowMessageBox("Orvessa Syntax Error: Excepted (! / $ / #)", "Syntax Error",
                                 kErrorIcon);
@@ -103,9 +90,10 @@ void ResizePlugin(QObject& object, const script::ObjectOperation& operation,
                   const ObjectOperationContext&) {
   auto& pane = Pane(object);
   ResizeObject(pane, operation);
-  auto draw = PluginExport<OrvessaDraw>(pane.Library, "Draw");
-  if (draw == nullptr) return;
-  CallOrThrow([&] { draw(nullptr, 0, 0, pane.width(), pane.height()); });
+  ThrowIfFailed(CallLibrary(pane, {.kind = CallKind::kDrawSize,
+                                   .name = "Draw",
+                                   .width = pane.width(),
+                                   .height = pane.height()}));
 }
 
 }  // namespace orvessa::app::operations

@@ -1,23 +1,21 @@
 #include "app/panes/plugin_panes.h"
 
-#include <dlfcn.h>
-
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/panes/plugin_calls.h"
 #include "app/panes/plugin_library_file.h"
-#include "objects/kv_plugin.h"
 #include "services/codepage.h"
 #include "services/debug_log.h"
+#include "services/module_location.h"
+#include "services/plugin_process.h"
 
 namespace orvessa::app {
 namespace {
 
-using panes::CallGuarded;
-using panes::PluginExport;
+using services::PluginCallResult;
+using services::plugin_wire::CallKind;
 
 void Say(const objects::TKVMPlugin& pane, const std::string& text) {
   services::DebugLine(services::DebugChannel::kLoader,
@@ -31,25 +29,21 @@ std::uintptr_t WindowHandle(objects::TKVMPlugin& pane) {
   return static_cast<std::uintptr_t>(pane.winId());
 }
 
-// A later loading step: true when the export is missing or returned.
-template <class Function, class Call>
-bool Step(const objects::TKVMPlugin& pane, void* library, const char* name, Call call) {
-  const auto function = PluginExport<Function>(library, name);
-  if (function == nullptr) return true;
-  const auto failure = CallGuarded([&] { call(function); });
-  if (failure) Say(pane, std::string(name) + " failed (" + *failure + ")");
-  return !failure;
+// A loading step: true when the export is missing or returned.
+bool StepWent(const objects::TKVMPlugin& pane, const char* name, const PluginCallResult& result) {
+  using Status = PluginCallResult::Status;
+  if (result.status == Status::kReturned || result.status == Status::kMissing) return true;
+  Say(pane, std::string(name) + " failed (" + result.text + ")");
+  return false;
 }
 
 }  // namespace
 
 PluginPanes::PluginPanes(const services::DosPaths& paths, std::filesystem::path folder,
-                         std::function<void()> end_player)
-    : paths_(paths), folder_(folder.string()), end_player_(std::move(end_player)) {}
+                         std::function<bool()> run_ending)
+    : paths_(paths), folder_(folder.string()), run_ending_(std::move(run_ending)) {}
 
-PluginPanes::~PluginPanes() {
-  for (void* library : libraries_) dlclose(library);
-}
+PluginPanes::~PluginPanes() = default;
 
 void PluginPanes::BindPage(QWidget& page) {
   for (QTimer* loader : page.findChildren<QTimer*>()) {
@@ -59,7 +53,6 @@ void PluginPanes::BindPage(QWidget& page) {
     if (pane == nullptr) continue;
     connect(loader, &QTimer::timeout, this,
             [this, loader, pane = QPointer<objects::TKVMPlugin>(pane)] {
-              // Before the load, which may end the run and take the page with it.
               loader->deleteLater();
               if (pane) Load(*pane);
             });
@@ -67,43 +60,61 @@ void PluginPanes::BindPage(QWidget& page) {
 }
 
 void PluginPanes::Load(objects::TKVMPlugin& pane) {
-  void* library = Open(pane);
+  Library* library = Open(pane);
   if (library == nullptr) return;
-  libraries_.push_back(library);
-  if (SetUp(library, pane)) pane.Library = library;
+  if (!library->process->Alive()) {
+    Say(pane, "its library's helper has ended");
+    return;
+  }
+  library->panes.emplace_back(&pane);
+  pane.Library = library->process.get();
+  if (!SetUp(pane)) pane.Library = nullptr;
 }
 
-void* PluginPanes::Open(const objects::TKVMPlugin& pane) {
+PluginPanes::Library* PluginPanes::Open(const objects::TKVMPlugin& pane) {
   const auto file = panes::FindPluginLibrary(paths_, pane.Path);
   if (!file) {
     Say(pane, "no library file");
     return nullptr;
   }
-  void* library = dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) Say(pane, std::string("cannot load: ") + dlerror());
-  return library;
+  std::error_code error;
+  std::filesystem::path key = std::filesystem::weakly_canonical(*file, error);
+  if (error) key = *file;
+  if (const auto found = libraries_.find(key); found != libraries_.end()) return &found->second;
+
+  auto started = services::PluginProcess::Launch(
+      services::ModuleLocation("orvessa-plugin-host", "src/plugin_host"), *file,
+      services::PluginCallTimeLimit(), run_ending_);
+  if (!started.process) {
+    Say(pane, "cannot load: " + started.error);
+    return nullptr;
+  }
+  Library& library = libraries_[key];
+  library.process = std::move(started.process);
+  // Its panes show nothing more, and take no more calls.
+  library.process->SetOnEnd([&library] {
+    for (const QPointer<objects::TKVMPlugin>& shown : library.panes) {
+      if (!shown) continue;
+      shown->Library = nullptr;
+      shown->Picture = QImage();
+      shown->update();
+    }
+  });
+  return &library;
 }
 
-bool PluginPanes::SetUp(void* library, objects::TKVMPlugin& pane) {
-  if (auto set_parent = PluginExport<OrvessaSetParentWindow>(library, "SetParentWindow")) {
-    const std::uintptr_t window = WindowHandle(pane);
-    if (const auto failure = CallGuarded([&] { set_parent(window); })) {
-      Say(pane, "SetParentWindow failed (" + *failure + "); the player ends");
-      libraries_.pop_back();
-      dlclose(library);
-      end_player_();
-      return false;
-    }
-  }
-  if (auto draw = PluginExport<OrvessaDraw>(library, "Draw")) {
-    if (const auto failure = panes::DrawWithPixels(pane, draw)) {
-      Say(pane, "Draw failed (" + *failure + ")");
-      return false;
-    }
-  }
-  return Step<OrvessaSetPath>(pane, library, "SetPath",
-                              [this](OrvessaSetPath set_path) { set_path(folder_.c_str()); }) &&
-         Step<OrvessaShow>(pane, library, "Show", [](OrvessaShow show) { show(); });
+bool PluginPanes::SetUp(objects::TKVMPlugin& pane) {
+  return StepWent(
+             pane, "SetParentWindow",
+             panes::CallLibrary(pane, {.kind = CallKind::kWindow,
+                                       .name = "SetParentWindow",
+                                       .number = static_cast<std::int64_t>(WindowHandle(pane))})) &&
+         StepWent(pane, "Draw", panes::DrawWithPixels(pane)) &&
+         StepWent(pane, "SetPath",
+                  panes::CallLibrary(
+                      pane, {.kind = CallKind::kText, .name = "SetPath", .text = folder_})) &&
+         StepWent(pane, "Show",
+                  panes::CallLibrary(pane, {.kind = CallKind::kVoid, .name = "Show"}));
 }
 
 }  // namespace orvessa::app
