@@ -67,6 +67,9 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   bool NavigationRequested(const WebView::Navigation& navigation);
   // A "kv:" address, in any letter case, never loads: the player takes it. False for others.
   bool TakePlayerAddress(const QUrl& url);
+  // Whether the player hears a page's "kv:" address: only the presentation's own pages may
+  // run its scripts, and a redirection is the server's choice, not the page's.
+  bool MayCallPlayer(const WebView::Navigation& navigation);
   void LoadingEnded(bool ok);
   void ApplyDocumentStyle();
   QUrl Resolve(std::string_view address) const;
