@@ -208,6 +208,7 @@ bool TKVBrowser::NavigationRequested(const WebView::Navigation& navigation) {
     go = !Host->BeforeNavigate(*this, request);
   }
   if (!go && navigation.main_frame) refused_ = navigation.url;
+  if (go && navigation.main_frame) loading_ = navigation.url;
   return go;
 }
 
@@ -219,19 +220,22 @@ bool TKVBrowser::TakePlayerAddress(const QUrl& url) {
 }
 
 bool TKVBrowser::MayCallPlayer(const WebView::Navigation& navigation) {
-  if (navigation.type != WebView::NavigationType::kRedirect && Host != nullptr &&
-      Host->OwnFile(navigation.document)) {
-    return true;
-  }
-  services::DebugLine(services::DebugChannel::kWeb,
-                      "browser " + objectName().toStdString() + " refused " +
-                          navigation.url.toString().toStdString() + " from " +
-                          navigation.document.toString().toStdString());
+  // A redirection comes from the address being loaded: a server's answer, or a script of the
+  // document still loading there.
+  const bool redirected =
+      navigation.type == WebView::NavigationType::kRedirect && loading_.isValid();
+  const QUrl& from = redirected ? loading_ : navigation.document;
+  if (Host != nullptr && Host->OwnFile(from)) return true;
+  services::DebugLine(services::DebugChannel::kWeb, "browser " + objectName().toStdString() +
+                                                        " refused " +
+                                                        navigation.url.toString().toStdString() +
+                                                        " from " + from.toString().toStdString());
   return false;
 }
 
 void TKVBrowser::LoadingEnded(bool ok) {
   navigating_ = false;
+  loading_ = QUrl();
   const bool quiet = std::exchange(quiet_, false);
   // A navigation that a script or the player refused ends as a failure of the engine's.
   const bool refused = std::exchange(refused_, QUrl()).isValid();
