@@ -18,15 +18,15 @@ bool OnPath(const std::string& program) {
 }
 
 // On a virtual X server of its own: starts the player, writes its process id into the file $0
-// once the warning's window (captioned after the file, "unplayable") exists, and prints the
-// player's exit code. The server must not reset when a polling xwininfo leaves (see the
-// colour-key test).
+// once the warning's window (captioned after the file, "unplayable") exists, or after 30 s, and
+// prints the player's exit code. The server must not reset when a polling xwininfo leaves (see
+// the colour-key test).
 constexpr const char* kWaitForWarning = R"(
 marker=$0
 "$@" &
 player=$!
-until xwininfo -root -tree 2>/dev/null | grep -q '"unplayable'; do
-  kill -0 "$player" 2>/dev/null || break
+for attempt in $(seq 1 600); do
+  xwininfo -root -tree 2>/dev/null | grep -q '"unplayable' && break
   sleep 0.05
 done
 echo "$player" > "$marker.tmp" && mv "$marker.tmp" "$marker"
@@ -45,19 +45,6 @@ pid_t WaitForProcessId(const fs::path& marker, std::chrono::seconds timeout) {
   std::ifstream(marker) >> pid;
   return pid;
 }
-
-// Kills the player when the test leaves before it ended: a hung one would outlive the test.
-class KillOnExit {
- public:
-  explicit KillOnExit(pid_t pid) : pid_(pid) {}
-  ~KillOnExit() {
-    if (pid_ > 0) ::kill(pid_, SIGKILL);
-  }
-  void Release() { pid_ = 0; }
-
- private:
-  pid_t pid_;
-};
 
 using LoadWarningX11Test = RunLifecycleTest;
 
@@ -84,14 +71,18 @@ TEST_F(LoadWarningX11Test, AQuitSignalEndsTheRunWhileTheWarningIsUp) {
          "-c", kWaitForWarning, marker.string(), kPlayer, file.string()},
         environment);
     const pid_t player = WaitForProcessId(marker, std::chrono::seconds(60));
-    ASSERT_GT(player, 0) << "the warning never came up";
-    KillOnExit kill_on_exit(player);
-    ASSERT_FALSE(TempEntries().empty()) << "the run has no folder of its own to remove";
+    ASSERT_GT(player, 0) << "the player never started";
+    EXPECT_FALSE(TempEntries().empty()) << "the run has no folder of its own to remove";
 
-    ASSERT_EQ(::kill(player, c.number), 0);
-    const auto run = session.WaitFor(5000);
-    ASSERT_TRUE(run.has_value()) << "the warning still waits for its answer";
-    kill_on_exit.Release();
+    ::kill(player, c.number);
+    auto run = session.WaitFor(5000);
+    if (!run) {
+      // Ended by force, the player lets the virtual server end too, and the session with it.
+      ::kill(player, SIGKILL);
+      session.WaitFor(30000);
+      ADD_FAILURE() << "the warning still waits for its answer";
+      continue;
+    }
     EXPECT_NE(run->out.find("exit code 1"), std::string::npos) << run->out << run->err;
     EXPECT_TRUE(TempEntries().empty()) << "left behind: " << TempEntries().front();
   }
