@@ -63,7 +63,7 @@ const char* const kUsageText =
     "  --quit-after MS      orderly shutdown after MS milliseconds (as SIGINT, SIGTERM, SIGHUP\n"
     "                       and SIGQUIT give at any time, even while a script is busy)\n"
     "  --print-vars         at exit, print every script variable, sorted\n"
-    "  --debug CHANNELS     diagnostics on stderr: loader,script,events,media or all;\n"
+    "  --debug CHANNELS     diagnostics on stderr: loader,script,events,media,web or all;\n"
     "                       --debug help lists them\n"
     "  --help               show this text\n"
     "  --version            show the version\n"

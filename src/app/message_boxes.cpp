@@ -62,16 +62,15 @@ QMessageBox::StandardButton QtButton(BoxAnswer answer) {
 
 BoxAnswer MessageBoxes::Ask(const std::string& caption, const std::string& text, int style) {
   const MessageBoxStyle decoded = script::DecodeMessageBoxStyle(style);
-  if (offscreen_) {
-    err_ << WithLineFeeds(text) << '\n';
-    err_.flush();
+  if (!Waits()) {
+    Print(text);
     return decoded.default_button;
   }
   QMessageBox box(QtIcon(decoded.icon), QString::fromStdString(caption),
                   QString::fromStdString(WithLineFeeds(text)));
   for (BoxAnswer answer : decoded.buttons) box.addButton(QtButton(answer));
   box.setDefaultButton(QtButton(decoded.default_button));
-  box.exec();
+  Wait(box);
   for (BoxAnswer answer : decoded.buttons) {
     if (box.clickedButton() == box.button(QtButton(answer))) return answer;
   }
@@ -83,15 +82,30 @@ BoxAnswer MessageBoxes::Ask(const std::string& caption, const std::string& text,
 }
 
 void MessageBoxes::Show(MessageIcon icon, const std::string& caption, const std::string& text) {
-  if (offscreen_) {
-    err_ << WithLineFeeds(text) << '\n';
-    err_.flush();
+  if (!Waits()) {
+    Print(text);
     return;
   }
   QMessageBox box(icon == MessageIcon::kWarning ? QMessageBox::Warning : QMessageBox::Critical,
                   QString::fromStdString(caption), QString::fromStdString(WithLineFeeds(text)),
                   QMessageBox::Ok);
+  Wait(box);
+}
+
+void MessageBoxes::StopWaiting() {
+  waiting_ = false;
+  for (QMessageBox* box : open_) box->reject();
+}
+
+void MessageBoxes::Print(const std::string& text) {
+  err_ << WithLineFeeds(text) << '\n';
+  err_.flush();
+}
+
+void MessageBoxes::Wait(QMessageBox& box) {
+  open_.push_back(&box);
   box.exec();
+  open_.pop_back();
 }
 
 }  // namespace orvessa::app

@@ -2,8 +2,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "script/message_box_style.h"
+
+class QMessageBox;
 
 namespace orvessa::app {
 
@@ -20,10 +23,19 @@ class MessageBoxes {
   // when offscreen.
   script::BoxAnswer Ask(const std::string& caption, const std::string& text, int style);
   bool Offscreen() const { return offscreen_; }
+  // For a run that ends before anyone answered: the boxes on screen close unanswered, and later
+  // boxes only print, as offscreen. Main thread only.
+  void StopWaiting();
 
  private:
+  bool Waits() const { return !offscreen_ && waiting_; }
+  void Print(const std::string& text);
+  void Wait(QMessageBox& box);
+
   bool offscreen_;
   std::ostream& err_;
+  bool waiting_ = true;
+  std::vector<QMessageBox*> open_;  // innermost last: a script's box may open over another
 };
 
 }  // namespace orvessa::app

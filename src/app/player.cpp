@@ -115,9 +115,14 @@ void Player::Shutdown(int exit_code) {
 
 void Player::RequestShutdown() {
   terminate_.Request();
-  // While loading, the loader itself stops at the request and shuts down.
+  // While loading, the loader itself stops at the request and shuts down; a warning of the
+  // loading that nobody answers must not hold it up.
   PostToMainThread([this] {
-    if (loaded_) Shutdown(0);
+    if (loaded_) {
+      Shutdown(0);
+    } else {
+      boxes_.StopWaiting();
+    }
   });
 }
 

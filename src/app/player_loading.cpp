@@ -120,13 +120,17 @@ bool Player::Load() {
     loaded_ = true;
     return true;
   } catch (const StartupAborted&) {
+    // Whatever the loading changed on the machine so far is put back; a run asked to end ends
+    // as a normal one.
+    Shutdown(terminate_.Requested() ? 0 : 1);
+    return false;
   } catch (const std::exception& error) {
     splash.reset();
     boxes_.Show(MessageIcon::kWarning, title_, LoadFailureText(error.what()));
   }
-  // Whatever the loading changed on the machine so far is put back; a run asked to end ends
-  // as a normal one.
-  Shutdown(terminate_.Requested() ? 0 : 1);
+  // A presentation that cannot be played says so in its exit code, also when a signal closed
+  // its warning.
+  Shutdown(1);
   return false;
 }
 

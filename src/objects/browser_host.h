@@ -27,6 +27,9 @@ class BrowserHost {
   // An address as the presentation writes it: a URL, or a Windows path of a file.
   virtual QUrl Resolve(std::string_view address) = 0;
   virtual std::filesystem::path HostFile(std::string_view windows_path) = 0;
+  // Whether a local file is the presentation's own (below its folder or its run's temporary
+  // folder): pages may read only these, and only pages of these may call the player.
+  virtual bool OwnFile(const QUrl& file) = 0;
 
   // True cancels the navigation.
   virtual bool BeforeNavigate(TKVBrowser& browser, const BrowserNavigation& navigation) = 0;

@@ -23,6 +23,12 @@ std::string ToCp1256(const QString& text) {
   return services::Utf8ToCp1256(text.toStdString());
 }
 
+bool IsPlayerAddress(const QUrl& url) {
+  const std::string address = ToCp1256(url.toString());
+  return address.size() >= kPlayerScheme.size() &&
+         text::AsciiEqualIgnoringCase(address.substr(0, kPlayerScheme.size()), kPlayerScheme);
+}
+
 // The pane's own style sheet in the document: text selection and scroll bars off. Written
 // again into every document once it has loaded.
 QString DocumentStyleScript(bool text_selection, bool scroll_bars) {
@@ -163,6 +169,8 @@ bool TKVBrowser::EnsureView() {
   layout()->addWidget(view);
   setFocusProxy(view);
   view_ = view;
+  view->ConfineLocalContent(
+      [this](const QUrl& file) { return Host != nullptr && Host->OwnFile(file); });
   ConnectView();
   ApplySettings();
   view->show();
@@ -190,7 +198,8 @@ void TKVBrowser::ConnectView() {
 
 bool TKVBrowser::NavigationRequested(const WebView::Navigation& navigation) {
   bool go = true;
-  if (TakePlayerAddress(navigation.url)) {
+  if (IsPlayerAddress(navigation.url)) {
+    if (MayCallPlayer(navigation)) TakePlayerAddress(navigation.url);
     go = false;
   } else if (Host != nullptr && navigation.type != WebView::NavigationType::kReload) {
     // A reload, ours or the page's own, goes ahead without the before-navigate script.
@@ -199,21 +208,34 @@ bool TKVBrowser::NavigationRequested(const WebView::Navigation& navigation) {
     go = !Host->BeforeNavigate(*this, request);
   }
   if (!go && navigation.main_frame) refused_ = navigation.url;
+  if (go && navigation.main_frame) loading_ = navigation.url;
   return go;
 }
 
 bool TKVBrowser::TakePlayerAddress(const QUrl& url) {
+  if (!IsPlayerAddress(url)) return false;
   const std::string address = ToCp1256(url.toString());
-  if (address.size() < kPlayerScheme.size() ||
-      !text::AsciiEqualIgnoringCase(address.substr(0, kPlayerScheme.size()), kPlayerScheme)) {
-    return false;
-  }
   if (Host != nullptr) Host->PlayerCalled(*this, address.substr(kPlayerScheme.size()));
   return true;
 }
 
+bool TKVBrowser::MayCallPlayer(const WebView::Navigation& navigation) {
+  // A redirection comes from the address being loaded: a server's answer, or a script of the
+  // document still loading there.
+  const bool redirected =
+      navigation.type == WebView::NavigationType::kRedirect && loading_.isValid();
+  const QUrl& from = redirected ? loading_ : navigation.document;
+  if (Host != nullptr && Host->OwnFile(from)) return true;
+  services::DebugLine(services::DebugChannel::kWeb, "browser " + objectName().toStdString() +
+                                                        " refused " +
+                                                        navigation.url.toString().toStdString() +
+                                                        " from " + from.toString().toStdString());
+  return false;
+}
+
 void TKVBrowser::LoadingEnded(bool ok) {
   navigating_ = false;
+  loading_ = QUrl();
   const bool quiet = std::exchange(quiet_, false);
   // A navigation that a script or the player refused ends as a failure of the engine's.
   const bool refused = std::exchange(refused_, QUrl()).isValid();

@@ -67,6 +67,9 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   bool NavigationRequested(const WebView::Navigation& navigation);
   // A "kv:" address, in any letter case, never loads: the player takes it. False for others.
   bool TakePlayerAddress(const QUrl& url);
+  // Whether the player hears a page's "kv:" address: only the presentation's own pages may
+  // run its scripts.
+  bool MayCallPlayer(const WebView::Navigation& navigation);
   void LoadingEnded(bool ok);
   void ApplyDocumentStyle();
   QUrl Resolve(std::string_view address) const;
@@ -77,6 +80,7 @@ class TKVBrowser : public QFrame, public WindowedControl, public PageObject {
   bool navigating_ = false;
   bool quiet_ = false;
   QUrl refused_;  // the last main-frame navigation refused, until the load ends
+  QUrl loading_;  // the last main-frame navigation let through, until the load ends
 };
 
 }  // namespace orvessa::objects

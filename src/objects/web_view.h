@@ -29,6 +29,9 @@ class WebView : public QWidget {
     QUrl url;
     NavigationType type = NavigationType::kOther;
     bool main_frame = true;
+    // The pane's document when the navigation was asked for: the one that asked, or the one
+    // that holds the frame that did.
+    QUrl document;
   };
 
   virtual void Load(const QUrl& url) = 0;
@@ -43,6 +46,10 @@ class WebView : public QWidget {
   virtual void RunJavaScript(const QString& code, std::function<void(const QVariant&)> done) = 0;
   // Offline: no request leaves for the network; local files and "kv:" still work.
   virtual void SetOffline(bool offline) = 0;
+  // Local documents reach no remote address but by navigating the pane, and their frames and
+  // requests read only the local files that `may_read` allows; the pane's own document may be
+  // any file. Until called, local documents reach everything.
+  virtual void ConfineLocalContent(std::function<bool(const QUrl& file)> may_read) = 0;
   virtual void SetContextMenuEnabled(bool enabled) = 0;
   // Saves whatever the address gives into the file; `done` tells whether it worked.
   virtual void Download(const QUrl& url, const QString& file, std::function<void(bool)> done) = 0;

@@ -17,6 +17,7 @@ constexpr DebugChannelInfo kChannels[] = {
     {DebugChannel::kScript, "script", "script commands and object operations; STUB: lines"},
     {DebugChannel::kEvents, "events", "page and object events, the first painted page"},
     {DebugChannel::kMedia, "media", "sound and video objects"},
+    {DebugChannel::kWeb, "web", "browser panes: what their pages may not reach"},
 };
 
 unsigned Bit(DebugChannel channel) {

@@ -12,7 +12,7 @@ namespace orvessa::services {
 // built yet starts with "STUB:" so that it can be found. Each text stays on one line: line
 // breaks and control characters are escaped (text::OneLineText, and C1 controls as
 // "\xC2\xNN").
-enum class DebugChannel { kLoader, kScript, kEvents, kMedia };
+enum class DebugChannel { kLoader, kScript, kEvents, kMedia, kWeb };
 
 struct DebugChannelInfo {
   DebugChannel channel;

@@ -46,6 +46,14 @@ class PartialFile {
 
 }  // namespace
 
+std::string LanReceivedFileName(std::string_view announced) {
+  const std::size_t cut = announced.find_last_of("\\/:");
+  const std::string_view name =
+      cut == std::string_view::npos ? announced : announced.substr(cut + 1);
+  if (name.find_first_not_of(". ") == std::string_view::npos) return std::string(kUnnamedLanFile);
+  return std::string(name);
+}
+
 LanLimits LanLimits::FromEnvironment() {
   LanLimits limits;
   ReadBound("ORVESSA_LAN_MAX_LINE", limits.max_line);
@@ -91,7 +99,7 @@ void LanReceiver::ReceiveLine(int socket, const StopSignal& stop) {
   if (line.empty()) return;
   if (line.starts_with(kFileAnnouncement)) {
     std::lock_guard lock(mutex_);
-    pending_name_ = line.substr(kFileAnnouncement.size());
+    pending_name_ = LanReceivedFileName(std::string_view(line).substr(kFileAnnouncement.size()));
     return;
   }
   events_.text(line);

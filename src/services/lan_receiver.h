@@ -25,6 +25,14 @@ struct LanLimits {
 // The start of the line that announces a file; the file's name follows it.
 inline constexpr std::string_view kFileAnnouncement = "$ORVESSA:FILE.";
 
+// What a received file is called when its announced name leaves nothing (".." or "C:\").
+inline constexpr std::string_view kUnnamedLanFile = "unnamed";
+
+// The announced name cut to its last component (after the last "\", "/" or drive ":"): the
+// peer is anyone on the network, and scripts build paths from the name. A component of only
+// dots and blanks, which Windows would take as a folder step, becomes kUnnamedLanFile.
+std::string LanReceivedFileName(std::string_view announced);
+
 // The receiving side of the players' protocol: a connection is either one line (a text message
 // or a file's announcement) or, after an announcement, the announced file's data.
 class LanReceiver {

@@ -8,7 +8,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
+
+#include "web/request_filter.h"
 
 namespace orvessa::web {
 namespace {
@@ -34,19 +35,6 @@ WebView::NavigationType TypeOf(QWebEnginePage::NavigationType type) {
   }
 }
 
-// Offline, only what needs no network passes.
-class OfflineInterceptor : public QWebEngineUrlRequestInterceptor {
- public:
-  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-  void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-    const QString scheme = info.requestUrl().scheme();
-    if (scheme != "file" && scheme != "kv" && scheme != "data" && scheme != "qrc" &&
-        scheme != "blob") {
-      info.block(true);
-    }
-  }
-};
-
 }  // namespace
 
 class EnginePage : public QWebEnginePage {
@@ -56,7 +44,8 @@ class EnginePage : public QWebEnginePage {
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool main_frame) override {
     if (!view_.OnNavigationRequest) return true;
-    return view_.OnNavigationRequest(WebView::Navigation{url, TypeOf(type), main_frame});
+    return view_.OnNavigationRequest(
+        WebView::Navigation{url, TypeOf(type), main_frame, this->url()});
   }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
                                 const QString&) override {
@@ -68,11 +57,15 @@ class EnginePage : public QWebEnginePage {
 };
 
 EngineView::EngineView(QWidget* parent)
-    : WebView(parent), view_(new QWebEngineView(this)), page_(new EnginePage(*this, view_)) {
+    : WebView(parent),
+      view_(new QWebEngineView(this)),
+      page_(new EnginePage(*this, view_)),
+      filter_(new RequestFilter(page_)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
   view_->setPage(page_);
+  page_->setUrlRequestInterceptor(filter_);
   // Presentations play sound and film without a click and show local pages that use the web.
   QWebEngineSettings* settings = page_->settings();
   settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
@@ -140,7 +133,12 @@ void EngineView::RunJavaScript(const QString& code, std::function<void(const QVa
 }
 
 void EngineView::SetOffline(bool offline) {
-  page_->setUrlRequestInterceptor(offline ? new OfflineInterceptor(page_) : nullptr);
+  filter_->SetOffline(offline);
+}
+
+void EngineView::ConfineLocalContent(std::function<bool(const QUrl& file)> may_read) {
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  filter_->SetFileAllowed(std::move(may_read));
 }
 
 void EngineView::SetContextMenuEnabled(bool enabled) {

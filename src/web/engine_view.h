@@ -9,6 +9,7 @@ class QVBoxLayout;
 namespace orvessa::web {
 
 class EnginePage;
+class RequestFilter;
 
 // A web view on the web engine: the engine's view fills the widget.
 class EngineView : public objects::WebView {
@@ -26,6 +27,7 @@ class EngineView : public objects::WebView {
   QString Title() const override;
   void RunJavaScript(const QString& code, std::function<void(const QVariant&)> done) override;
   void SetOffline(bool offline) override;
+  void ConfineLocalContent(std::function<bool(const QUrl& file)> may_read) override;
   void SetContextMenuEnabled(bool enabled) override;
   void Download(const QUrl& url, const QString& file, std::function<void(bool)> done) override;
   void Print(QPrinter& printer, std::function<void(bool)> done) override;
@@ -33,6 +35,7 @@ class EngineView : public objects::WebView {
  private:
   QWebEngineView* view_;
   EnginePage* page_;
+  RequestFilter* filter_;
 };
 
 }  // namespace orvessa::web

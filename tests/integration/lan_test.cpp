@@ -153,6 +153,17 @@ TEST_F(LanTest, PlayersSendLinesAndFilesToEachOther) {
             "KVTEMP\\LAN.tmp");
 }
 
+// The receive script copies to C:\received\ + _name: a peer's "..\..\x" must not land in C:\.
+TEST_F(LanTest, AnAnnouncedNameCannotLeadTheScriptOutOfItsFolder) {
+  StartReceiver();
+  SendRaw(port_, "$ORVESSA:FILE...\\..\\x\r\n");
+  SendRaw(port_, "planted");
+  EXPECT_EQ(LogOnceItReads("file:x|"), "file:x|");
+  EXPECT_EQ(ReadFile(drive_c() / "received" / "x"), "planted");
+  EXPECT_FALSE(fs::exists(drive_c() / "x"));
+  StopReceiver();
+}
+
 TEST_F(LanTest, ASenderWithNobodyListeningGetsTheErrorInItsScript) {
   const ProcessResult run = Send("113(\"x\")\n#after=1", FreePort());
   EXPECT_EQ(run.exit_code, 2) << "the error box nobody saw: " << run.err;

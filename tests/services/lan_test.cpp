@@ -108,6 +108,7 @@ TEST_F(LanReceiverTest, LinesAnnouncementsAndFilesAsTheProtocolHasThem) {
       {"even an announcement is data after an announcement",
        {"$ORVESSA:FILE.first\r\n", "$ORVESSA:FILE.second\r\n", "data"},
        {"file:first=$ORVESSA:FILE.second\r\n", "text:data"}},
+      {"the name without its folder", {"$ORVESSA:FILE...\\..\\x\r\n", "data"}, {"file:x=data"}},
       {"two files in a row",
        {"$ORVESSA:FILE.1\r\n", "one", "$ORVESSA:FILE.2\r\n", "two"},
        {"file:1=one", "file:2=two"}},
@@ -116,6 +117,28 @@ TEST_F(LanReceiverTest, LinesAnnouncementsAndFilesAsTheProtocolHasThem) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(Deliver(c.connections), c.events);
     EXPECT_EQ(receiver_->PendingName(), "");
+  }
+}
+
+// A peer's name reaches the script as a file name, whatever folder, drive or ".." it carries.
+TEST(LanReceivedFileName, KeepsOnlyTheLastComponent) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"name.txt", "name.txt"},
+      {"\xd3\xc8\xe4.txt", "\xd3\xc8\xe4.txt"},
+      {"..\\..\\x", "x"},
+      {"/etc/passwd", "passwd"},
+      {"C:\\Windows\\x.dll", "x.dll"},
+      {"C:x.dll", "x.dll"},
+      {"a/../../b", "b"},
+      {"a\\b/", "unnamed"},
+      {"..", "unnamed"},
+      {"C:\\", "unnamed"},
+      {"x\\. .", "unnamed"},
+      {"", "unnamed"},
+      {"...name", "...name"},
+  };
+  for (const auto& [announced, name] : cases) {
+    EXPECT_EQ(LanReceivedFileName(announced), name) << announced;
   }
 }
 

@@ -35,6 +35,7 @@ class RecordingHost : public BrowserHost {
   std::filesystem::path HostFile(std::string_view windows_path) override {
     return std::filesystem::path(windows_path);
   }
+  bool OwnFile(const QUrl&) override { return true; }
   bool BeforeNavigate(TKVBrowser&, const BrowserNavigation&) override { return false; }
   void PlayerCalled(TKVBrowser&, std::string_view) override {}
   void NavigateComplete(TKVBrowser&) override { ++completed; }
@@ -42,10 +43,11 @@ class RecordingHost : public BrowserHost {
   void ProgressChanged(TKVBrowser&, int, int) override {}
   void StatusTextChanged(TKVBrowser&, std::string_view) override {}
   void TitleChanged(TKVBrowser&, std::string_view title) override { titles.emplace_back(title); }
-  void LoadFailed(TKVBrowser&, std::string_view, std::string_view) override {}
+  void LoadFailed(TKVBrowser&, std::string_view, std::string_view) override { ++failed; }
   void DownloadEnded(TKVBrowser&, std::string_view, bool ok) override { downloads.push_back(ok); }
 
   int completed = 0;
+  int failed = 0;
   std::vector<std::string> titles;
   std::vector<bool> downloads;
 };
@@ -133,10 +135,9 @@ TEST_F(KVBrowserTest, OfflineNoRequestLeavesThePane) {
     browser.Offline = offline;
     browser.ApplySettings();
     window_.show();
-    browser.Navigate(PageUrl(
-        "remote.html",
-        "<img src='http://127.0.0.1:" + std::to_string(server.serverPort()) + "/picture.png'>"));
-    ASSERT_TRUE(WaitUntil([&] { return host.completed == 1 || server.hasPendingConnections(); }));
+    // A local page reaches the network in no pane: the pane itself goes there.
+    browser.Navigate("http://127.0.0.1:" + std::to_string(server.serverPort()) + "/page.html");
+    ASSERT_TRUE(WaitUntil([&] { return host.failed == 1 || server.hasPendingConnections(); }));
     Settle(300);
     EXPECT_EQ(server.hasPendingConnections(), !offline);
   }

@@ -1,7 +1,9 @@
 #include "app/panes/browser_panes.h"
 
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/panes/browser_address.h"
 #include "objects/kv_browser.h"
@@ -9,6 +11,7 @@
 #include "services/codepage.h"
 #include "services/debug_log.h"
 #include "services/dos_paths.h"
+#include "services/path_within.h"
 
 namespace orvessa::app {
 namespace {
@@ -49,6 +52,23 @@ QUrl BrowserPanes::Resolve(std::string_view address) {
 
 std::filesystem::path BrowserPanes::HostFile(std::string_view windows_path) {
   return paths_.ToHost(windows_path);
+}
+
+// Compared without links, so that a link in the presentation's folder leads nowhere else.
+bool BrowserPanes::OwnFile(const QUrl& file) {
+  if (!file.isLocalFile()) return false;
+  std::error_code error;
+  const std::filesystem::path path =
+      std::filesystem::weakly_canonical(file.toLocalFile().toStdString(), error);
+  if (error) return false;
+  const std::optional<std::filesystem::path> drive_d = paths_.Drives().Root('D');
+  std::vector<std::filesystem::path> folders{HostFile(paths_.TempFolder())};
+  if (drive_d) folders.push_back(*drive_d);
+  for (const std::filesystem::path& folder : folders) {
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
+    if (!error && services::RelativeWithin(path, root)) return true;
+  }
+  return false;
 }
 
 bool BrowserPanes::RunCancellable(std::string_view script) {

@@ -33,6 +33,7 @@ class BrowserPanes : public objects::BrowserHost {
   // objects::BrowserHost
   QUrl Resolve(std::string_view address) override;
   std::filesystem::path HostFile(std::string_view windows_path) override;
+  bool OwnFile(const QUrl& file) override;
   bool BeforeNavigate(objects::TKVBrowser& browser,
                       const objects::BrowserNavigation& navigation) override;
   void PlayerCalled(objects::TKVBrowser& browser, std::string_view rest) override;

@@ -2,11 +2,14 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "integration/player_fixture.h"
+#include "services/loopback_http_server.h"
+#include "services/temp_folder.h"
 
 namespace orvessa::integration {
 namespace {
@@ -196,6 +199,74 @@ TEST_F(BrowserPaneTest, ALocalPageLoadsItsRelativeScriptsAndPictures) {
                                           {"parts/s.js", "window.from='script';"},
                                           {"parts/p.png", png.toStdString()}});
   EXPECT_EQ(Var(vars, "$_title"), "script+picture") << run_.err;
+}
+
+// A local page keeps reading its own folder, but a file elsewhere on the machine is out of its
+// reach: it could send it anywhere. The page reports through "kv:" once every read ended.
+TEST_F(BrowserPaneTest, ALocalPageReadsItsOwnFilesAndNoOthers) {
+  services::TempFolder elsewhere;
+  const std::string secret =
+      QUrl::fromLocalFile(QString::fromStdString(elsewhere.Write("secret.txt", "s").string()))
+          .toString()
+          .toStdString();
+  const std::string page =
+      "<script src='parts/s.js'></script><script>"
+      "var results={}, pending=3;"
+      "function done(name,ok){results[name]=ok?'read':'refused';"
+      "  if(--pending==0)location.href='kv:script='+window.from+',picture='+results.picture+"
+      "    ',own='+results.own+',other='+results.other;}"
+      "function read(name,url){var r=new XMLHttpRequest();r.open('GET',url);"
+      "  r.onload=function(){done(name,r.responseText.length>0)};"
+      "  r.onerror=function(){done(name,false)};r.send();}"
+      "read('own','parts/own.txt');read('other','" +
+      secret +
+      "');</script>"
+      "<img src='parts/p.png' onload=\"done('picture',true)\" onerror=\"done('picture',false)\">";
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  const auto vars = Run({BrowserJson()}, {{"a.html", page},
+                                          {"parts/s.js", "window.from='script';"},
+                                          {"parts/own.txt", "own"},
+                                          {"parts/p.png", png.toStdString()}});
+  EXPECT_EQ(Var(vars, "$kv"), "script=script,picture=read,own=read,other=refused") << run_.err;
+}
+
+// Only the presentation's own pages run its scripts: neither a page from the network nor a
+// frame from the network inside a local page. A local page's own call still counts.
+TEST_F(BrowserPaneTest, OnlyThePresentationsOwnPagesCallThePlayer) {
+  const std::string calling = "<script>location.href='kv:remote';</script>";
+  const std::string html = "Content-Type: text/html\r\n";
+  services::LoopbackHttpServer server(
+      {{"/page.html", {services::LoopbackHttpServer::Response("200 OK", calling, html)}},
+       {"/frame.html", {services::LoopbackHttpServer::Response("200 OK", calling, html)}}});
+  struct Case {
+    const char* name;
+    std::string start;
+    const char* kv;
+    const char* calls;
+    bool refused;  // a remote frame in a local page does not even load
+  } cases[] = {
+      {"a remote page", server.Url("/page.html"), "(unset)", "(unset)", true},
+      {"a remote frame", MediaPath("a.html"), "local", "1", false},
+  };
+  // The local page calls once its frame has loaded, or failed to.
+  const std::string framing = "<iframe src='" + server.Url("/frame.html") +
+                              "' onload=\"location.href='kv:local'\"></iframe>";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json browser = BrowserJson();
+    browser["properties"]["DefPath"] = c.start;
+    const auto vars = Run({browser}, {{"a.html", framing}}, 3500, {"--debug", "web"});
+    EXPECT_EQ(Var(vars, "$kv"), c.kv) << run_.err;
+    EXPECT_EQ(Var(vars, "#ac"), c.calls);
+    EXPECT_EQ(run_.err.find("[web] browser OBJweb refused kv:remote") != std::string::npos,
+              c.refused)
+        << run_.err;
+  }
 }
 
 // The border is the pane's own, drawn without the web engine: a pane with no start address
