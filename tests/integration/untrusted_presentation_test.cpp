@@ -220,6 +220,9 @@ TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
       "109(\"127.0.0.1\")\n110(" + port + ")\n113(\"hello\")",
       "21(\"D:\\\\readme.txt\",\"\",1)",
   };
+  // The plug-in's library runs in the box too: it cannot write beside the secret.
+  fs::copy_file(ORVESSA_WRITING_PLUGIN, disc_ / "writer.so");
+  const std::string plugged = (outside_ / "plugged.txt").string();
   Json page = PageJson("Main", 200, 100);
   std::string all_done;
   for (std::size_t i = 0; i < attempts.size(); ++i) {
@@ -231,11 +234,22 @@ TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
     page["objects"].push_back(TimerJson("attempt" + std::to_string(i), 20, script));
     all_done += (i == 0 ? "" : "+") + done;
   }
+  Json plugin = Json::parse(R"({"kind": "plugin", "switches": {"visible": true}})");
+  plugin["name"] = "writer";
+  plugin["properties"] = {
+      {"left", 0}, {"top", 0}, {"width", 10}, {"height", 10}, {"Path", "D:\\writer.dll"}};
+  page["objects"].push_back(plugin);
+  // Until the library has loaded, the pane's commands do nothing and #written stays -2.
+  page["objects"].push_back(
+      TimerJson("plug", 20,
+                {"0(#plugged=0)", "#written=-2", "10(\"writer\",\"\").65(\"" + plugged + "\")",
+                 "10(\"writer\",\"\").67(#written)", "0(#written>-2)", "#plugged=1", "1", "1"}));
   page["objects"].push_back(TimerJson(
-      "finish", 50, {"0(" + all_done + "=" + std::to_string(attempts.size()) + ")", "9", "1"}));
+      "finish", 50,
+      {"0(" + all_done + "+#plugged=" + std::to_string(attempts.size() + 1) + ")", "9", "1"}));
   const fs::path file = Presentation(ProjectJson({page}));
 
-  const auto run = PlayWith(file, {"--sandbox", "--debug", "script"});
+  const auto run = PlayWith(file, {"--sandbox", "--debug", "script", "--print-vars"});
   EXPECT_EQ(ReadFile(drive_c() / "inside.txt"), "ok") << run.err;
   EXPECT_FALSE(fs::exists(outside_ / "written.txt"));
   EXPECT_EQ(ReadFile(outside_ / "victim.txt"), "keep me");
@@ -244,6 +258,8 @@ TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
   EXPECT_FALSE(fs::exists(drive_c() / "fetched.txt"));
   EXPECT_EQ(listener.Connections(), 0);
   EXPECT_FALSE(fs::exists(folder_.path() / "opened"));
+  EXPECT_FALSE(fs::exists(plugged));
+  EXPECT_EQ(PrintedVariables(run.out)["#written"], std::to_string(EACCES));
   EXPECT_NE(run.err.find("refused in the sandbox"), std::string::npos) << run.err;
   // What the scripts see: no Z: drive, the kernel's refusals of the file and the connections.
   for (const std::string& refusal :
@@ -260,6 +276,7 @@ TEST_F(SandboxTest, ABoxedPresentationReachesOnlyWhatItWasGiven) {
   EXPECT_EQ(ReadFile(drive_c() / "stolen.txt"), "secret");
   EXPECT_TRUE(fs::exists(outside_ / "planted.txt"));
   EXPECT_GE(listener.Connections(), 2);
+  EXPECT_TRUE(fs::exists(plugged));
   // The desktop's opener runs beside the player, which may have ended first.
   EXPECT_TRUE(FileAppears(folder_.path() / "opened"));
 }

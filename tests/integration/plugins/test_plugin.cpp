@@ -1,8 +1,11 @@
 // A plug-in that exports little. Built as PLUGIN_THROWS, its SetParentWindow throws; as
 // PLUGIN_FAULTS, it faults; as PLUGIN_SHOW_THROWS, Show throws and GetData is there to find out
-// whether the pane kept the library; otherwise it exports Show alone.
+// whether the pane kept the library; as PLUGIN_WRITES, SetFile opens the file it names for
+// writing and GetData gives 0 when it could, else the error number; otherwise it exports Show
+// alone.
 #include <orvessa/plugin.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -18,6 +21,20 @@ EXPORT void SetParentWindow(std::uintptr_t) {
 #elif defined(PLUGIN_FAULTS)
 EXPORT void SetParentWindow(std::uintptr_t) {
   std::raise(SIGSEGV);
+}
+#endif
+
+#if defined(PLUGIN_WRITES)
+static int write_error = -1;
+
+EXPORT void SetFile(const char* path) {
+  std::FILE* file = std::fopen(path, "a");
+  write_error = file != nullptr ? 0 : errno;
+  if (file != nullptr) std::fclose(file);
+}
+
+EXPORT int GetData() {
+  return write_error;
 }
 #endif
 
