@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own. The layers, from the
 # bottom: text, services, container, script, objects, then app, web, media and print side by side,
-# and the player module on top of app.
+# and the player module on top of app. The plug-in host, a program of its own, stands on the
+# services alone.
 # Nothing outside web, media or print includes their headers: the player loads those modules, it
 # never links them.
 set -euo pipefail
@@ -11,6 +12,7 @@ rank() {
   case "$1" in
     text) echo 0 ;;
     services) echo 1 ;;
+    plugin_host) echo 2 ;;
     container) echo 2 ;;
     script) echo 3 ;;
     objects) echo 4 ;;
